@@ -1,0 +1,21 @@
+#include "platform/services/answer_queue.h"
+
+#include <utility>
+
+namespace skarnel::platform {
+
+void AnswerQueue::PostAfter(WebTransfer transfer, std::function<void()> answer) {
+  m_entries.push_back({std::move(transfer), std::move(answer)});
+}
+
+void AnswerQueue::Deliver() {
+  for (Entry& entry : std::exchange(m_entries, {})) {
+    if (entry.awaited && !entry.awaited->isDone) {
+      m_entries.push_back(std::move(entry));
+    } else {
+      entry.answer();
+    }
+  }
+}
+
+}  // namespace skarnel::platform

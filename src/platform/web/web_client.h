@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skarnel::platform {
+
+struct WebRequest {
+  std::string url;                  // http or https
+  std::optional<std::string> body;  // with one, the request is a POST
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::chrono::milliseconds timeLimit = std::chrono::seconds(30);  // real time, whatever the game's clock does
+  std::size_t sizeLimit = 8 * 1024 * 1024;
+};
+
+// Filled in by the client when the request ends.
+struct WebResponse {
+  bool isDone = false;
+  std::string error;  // empty on success; a status of 400 or more is an error too
+  int status = 0;     // 0 when no reply came
+  std::string body;   // empty unless it arrived whole
+};
+
+// A request under way, and later its outcome. Dropping the last reference abandons the request.
+using WebTransfer = std::shared_ptr<const WebResponse>;
+
+class WebClient {
+ public:
+  virtual ~WebClient() = default;
+
+  // Never blocks and never throws: a request that cannot be made ends with an error.
+  [[nodiscard]] virtual WebTransfer Send(WebRequest request) = 0;
+
+  // Done once "host" or "host:port" answers. A host that does not answer leaves it undone for ever.
+  [[nodiscard]] virtual WebTransfer Ping(const std::string& address) = 0;
+
+  // Moves the requests on; called once a frame.
+  virtual void Poll() = 0;
+};
+
+// Over libcurl, which it sets up at the first request. A ping is a TCP connection (to port 80 unless one is named),
+// since an echo request needs rights that a game does not have.
+std::shared_ptr<WebClient> MakeCurlWebClient();
+
+}  // namespace skarnel::platform
