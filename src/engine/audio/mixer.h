@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace skarnel {
+
+// The baked sounds and the audio device: Shared<Mixer>(). It is silent until it is told to use the device.
+class Mixer {
+ public:
+  Mixer() = default;
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // The device is opened by the first sound. Having none is no error.
+  void UseDevice() { m_device = Device::kWanted; }
+
+  // Seconds; none for an unknown clip.
+  std::optional<double> Duration(const std::string& clip);
+  // Gives the channel, or -1 when nothing is heard.
+  int Play(const std::string& clip, bool loop, float volume);
+  void Stop(int channel);
+  void SetPaused(bool paused);
+
+  // Lets a test hear what is played.
+  std::function<void(const std::string& clip)> onPlay;
+
+ private:
+  enum class Device { kNone, kWanted, kOpen };
+
+  void OpenDevice();
+
+  Device m_device = Device::kNone;
+  int m_nextChannel = 0;
+  std::map<std::string, double> m_durations;
+  std::map<std::string, Mix_Chunk*> m_chunks;
+};
+
+}  // namespace skarnel

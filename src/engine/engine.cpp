@@ -1,0 +1,43 @@
+#include "engine/engine.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/faults.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/input.h"
+#include "engine/scene/world.h"
+
+namespace skarnel {
+
+Engine::Engine() {
+  // Made first, so that they are there for every other destructor.
+  Shared<Faults>();
+  Shared<Clock>();
+  Shared<World>();
+}
+
+Engine::~Engine() {
+  MakeCurrent();
+  Shared<World>().SendQuit();
+  Shared<World>().Clear();
+}
+
+void Engine::Step(double seconds) {
+  MakeCurrent();
+  World& world = Shared<World>();
+  Shared<Clock>().Advance(seconds);
+  world.BeginFrame();
+  Shared<Input>().BeginFrame();
+  world.RunFrame();
+  world.EndFrame();
+}
+
+void Engine::SetForeground(bool foreground) {
+  if (std::exchange(m_isForeground, foreground) == foreground) return;
+  MakeCurrent();
+  Shared<Clock>().SetPaused(!foreground);
+  Shared<Mixer>().SetPaused(!foreground);
+  Shared<World>().SendFocus(foreground);
+  Shared<World>().MarkChanged();
+}
+
+}  // namespace skarnel

@@ -1,0 +1,44 @@
+#include "engine/scene/clock.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/faults.h"
+
+namespace skarnel {
+namespace {
+
+constexpr double kLongestGameStep = 0.25;
+
+Clock::WallTimePoint::duration ToDuration(double seconds) {
+  return std::chrono::round<Clock::WallTimePoint::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+Clock::WallTimePoint Clock::WallTime() const {
+  return m_virtualEpoch ? *m_virtualEpoch + ToDuration(m_realTime) : std::chrono::system_clock::now();
+}
+
+void Clock::UseVirtualWallTime(WallTimePoint now) { m_virtualEpoch = now - ToDuration(m_realTime); }
+
+void Clock::After(double seconds, std::function<void()> callback) {
+  m_timers.emplace(m_realTime + seconds, std::move(callback));
+}
+
+void Clock::Advance(double seconds) {
+  const double gameStep = m_paused ? 0 : std::min(seconds, kLongestGameStep);
+  ++m_frame;
+  m_realTime += seconds;
+  m_gameTime += gameStep;
+  m_realDelta = static_cast<float>(seconds);
+  m_delta = static_cast<float>(gameStep);
+
+  std::vector<std::function<void()>> due;
+  while (!m_timers.empty() && m_timers.begin()->first <= m_realTime + kSlack) {
+    due.push_back(std::move(m_timers.extract(m_timers.begin()).mapped()));
+  }
+  for (const auto& callback : due) Guarded("timer", callback);
+}
+
+}  // namespace skarnel

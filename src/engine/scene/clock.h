@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace skarnel {
+
+// The only source of time. It moves once per frame, by whatever step the caller gives it.
+class Clock {
+ public:
+  using WallTimePoint = std::chrono::system_clock::time_point;
+
+  // Deadlines are sums of floats; without this slack a wait of six frames could take seven.
+  static constexpr double kSlack = 1e-4;
+
+  // Seconds. Game time stands still in the background and skips hitches; real time does neither.
+  double GameTime() const { return m_gameTime; }
+  double RealTime() const { return m_realTime; }
+  float Delta() const { return m_delta; }
+  float RealDelta() const { return m_realDelta; }
+  std::uint64_t Frame() const { return m_frame; }
+
+  WallTimePoint WallTime() const;
+  // From now on the wall time is `now` plus the real time that passes, and no longer the system's.
+  void UseVirtualWallTime(WallTimePoint now);
+
+  // Calls back once, in the first frame after that much real time.
+  void After(double seconds, std::function<void()> callback);
+
+  void SetPaused(bool paused) { m_paused = paused; }
+  void Advance(double seconds);
+
+ private:
+  double m_gameTime = 0;
+  double m_realTime = 0;
+  float m_delta = 0;
+  float m_realDelta = 0;
+  std::uint64_t m_frame = 0;
+  bool m_paused = false;
+  std::optional<WallTimePoint> m_virtualEpoch;
+  std::multimap<double, std::function<void()>> m_timers;
+};
+
+}  // namespace skarnel

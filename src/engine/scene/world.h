@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scheduler.h"
+
+namespace skarnel {
+
+// The scene tree and its life cycle: Shared<World>().
+class World {
+ public:
+  // Builds a scene's objects under the given root, which is named after the scene.
+  using SceneLayout = std::function<void(Ref<Object> root)>;
+
+  World();
+  ~World();
+
+  void AddScene(std::string name, SceneLayout layout);
+  // Replaces everything that is not persistent, at the end of the frame. The last request wins.
+  void LoadScene(const std::string& name);
+  const std::string& SceneName() const { return m_sceneName; }
+
+  // Components made inside `build` wake when it returns.
+  void Build(const std::function<void()>& build);
+
+  // Called at the start of every frame: how services outside the scene are polled.
+  void AddFrameHook(std::function<void()> hook) { m_frameHooks.push_back(std::move(hook)); }
+
+  void RequestQuit() { m_wantsQuit = true; }
+  bool WantsQuit() const { return m_wantsQuit; }
+
+  // The invisible parent of all root objects.
+  Object& Root() const { return *m_root; }
+
+  void MarkChanged() { m_hasChanged = true; }
+  // Whether anything on screen has changed since this was last asked.
+  bool TakeChanged() { return std::exchange(m_hasChanged, false); }
+
+  // The stages of a frame and the application's events; the Engine calls these.
+  void BeginFrame();
+  void RunFrame();
+  void EndFrame();
+  void SendFocus(bool hasFocus);
+  void SendQuit();
+  void Clear();
+
+ private:
+  friend class Component;
+  friend class Object;
+
+  bool HoldWhileBuilding(Ref<Component> component);
+  void Enlist(Component& component);
+  void RunStarts();
+  void RunUpdates();
+  void DestroyDoomed();
+  void DestroyNow(Object& object);
+  void SwitchScene(const std::string& name);
+  void Broadcast(const std::function<void(Component&)>& send);
+
+  std::unique_ptr<Object> m_root;
+  Scheduler m_scheduler;
+  std::map<std::string, SceneLayout> m_scenes;
+  std::string m_sceneName;
+  std::optional<std::string> m_nextScene;
+  std::vector<std::function<void()>> m_frameHooks;
+  std::vector<Ref<Component>> m_held;
+  std::vector<Ref<Component>> m_toStart;
+  std::vector<Ref<Component>> m_toUpdate;
+  std::vector<Ref<Object>> m_doomed;
+  int m_buildDepth = 0;
+  bool m_hasChanged = true;
+  bool m_wantsQuit = false;
+};
+
+void LoadScene(const std::string& name);
+
+}  // namespace skarnel
