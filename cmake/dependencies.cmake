@@ -14,9 +14,9 @@ find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
-find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(HTTPLIB REQUIRED cpp-httplib)
 
 # Link-only targets. Compile flags stay the same for every file, so one precompiled header serves them all;
 # SDL is therefore included as <SDL2/SDL.h>.
@@ -25,4 +25,6 @@ target_link_libraries(deps::sdl INTERFACE ${SDL_LINK_LIBRARIES})
 add_library(deps::sqlite INTERFACE IMPORTED)
 target_link_libraries(deps::sqlite INTERFACE ${SQLITECPP_LIBRARY} SQLite::SQLite3)
 add_library(deps::httplib INTERFACE IMPORTED)
-target_link_libraries(deps::httplib INTERFACE ${HTTPLIB_LIBRARY} OpenSSL::SSL)
+target_link_libraries(deps::httplib INTERFACE ${HTTPLIB_LINK_LIBRARIES} OpenSSL::SSL)
+# Its classes change shape with these definitions, which must match those that the library was built with.
+target_compile_options(deps::httplib INTERFACE ${HTTPLIB_CFLAGS_OTHER})
