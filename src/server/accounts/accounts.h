@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/accounts/account.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace skarnel::server {
+
+// 128 random bits in hexadecimal. Never seeded: a repeated run must not hand out a token that is already taken.
+std::string NewToken();
+
+// The accounts on disk. A call that returns has happened, even if the process is killed right after it; one that
+// throws has changed nothing. Tokens are kept only as hashes.
+class Accounts {
+ public:
+  static constexpr char kFileName[] = "accounts.db";
+
+  // Without a folder the accounts live in memory. A damaged file is renamed and a new one begun. Throws when the
+  // folder cannot be used or another server has it.
+  explicit Accounts(const std::filesystem::path& folder);
+  ~Accounts();
+
+  // Gives the account back with its id.
+  Account Create(Account account, std::string_view token);
+  std::optional<Account> Find(std::string_view token);
+  // All of them or none.
+  void Save(const std::vector<Account>& accounts);
+
+ private:
+  std::unique_ptr<SQLite::Database> m_database;
+};
+
+}  // namespace skarnel::server

@@ -1,0 +1,23 @@
+#include <utility>
+
+#include "protocol/wire.h"
+#include "server/rooms/room.h"
+#include "server/rooms/skarnel/skarnel_table.h"
+
+namespace skarnel::server {
+namespace {
+
+template <typename GameTable>
+std::unique_ptr<Table> Open(TableSetup setup) {
+  return std::make_unique<GameTable>(std::move(setup));
+}
+
+}  // namespace
+
+std::vector<RoomKind> RoomKinds() {
+  return {
+      {protocol::ROOM_SKARNEL, Open<SkarnelTable>},
+  };
+}
+
+}  // namespace skarnel::server
