@@ -2,10 +2,18 @@
 
 #include <spdlog/spdlog.h>
 
+#include "foundation/connection/connector.h"
 #include "foundation/profile/player_profile.h"
 #include "protocol/object.h"
 
 namespace skarnel {
+namespace {
+
+void SendUpdate(const Connector::Entries<int>& ints, const Connector::Entries<std::string>& texts) {
+  Connector::Instance()->SendCommand(PlayerProfile::IN_GAME_COMMANDS::UPDATE_PROFILE, ints, texts);
+}
+
+}  // namespace
 
 void PlayerProfile::parseServerObject(const protocol::Object& source) {
   // What the server leaves out stays as it is stored.
@@ -26,5 +34,23 @@ void PlayerProfile::parseServerObject(const protocol::Object& source) {
   if (const auto value = source.FindInt("highestChips")) SetHighestChips(*value);
   if (const auto value = source.FindInt("bestWin")) SetBestWin(*value);
 }
+
+void PlayerProfile::updateRemoteAvatar() { SendUpdate({{"avatarIndex", AvatarIndex()}}, {}); }
+
+void PlayerProfile::updateRemoteName() { SendUpdate({}, {{"name", PlayerName()}}); }
+
+void PlayerProfile::updateRemoteChips() { SendUpdate({{"avatarIndex", AvatarIndex()}}, {{"name", PlayerName()}}); }
+
+void PlayerProfile::updateRemotePot(int iPurchaseValue) {
+  spdlog::info("updateRemotePot : {}", iPurchaseValue);
+  SendUpdate({{"pot", iPurchaseValue}}, {});
+}
+
+void PlayerProfile::updateRemoteGold(int iPurchaseValue) {
+  spdlog::info("updateRemoteGold : {}", iPurchaseValue);
+  SendUpdate({{"gold", iPurchaseValue}}, {});
+}
+
+void PlayerProfile::reloadMetaData() { SendUpdate({}, {}); }
 
 }  // namespace skarnel

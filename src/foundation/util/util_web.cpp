@@ -1,18 +1,24 @@
 #include "foundation/util/util_web.h"
 
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/shared_state.h"
+#include "foundation/jobs/job.h"
 #include "foundation/util/util.h"
+#include "platform/deployment_settings.h"
 
 namespace skarnel::Util {
 namespace {
 
+constexpr float kPingTimeOut = 5;
+
 struct WebState {
   int requestNumber = 0;
   bool isInternetReachable = true;
+  std::optional<Job> reachabilityCheck;
 };
 
 platform::WebRequest JsonPost(std::string url, std::string data) {
@@ -30,6 +36,8 @@ Routine Execute(platform::WebRequest request, WebCallback callback) {
   }
   if (callback) callback(transfer);
 }
+
+void OnPingEnded(float elapsed) { SetIsInternetReachable(elapsed < kPingTimeOut); }
 
 }  // namespace
 
@@ -62,6 +70,22 @@ Routine ExecutePingCommand(std::string address, float timeOut, std::function<voi
     elapsed = static_cast<float>(tenths) / 10;
   }
   if (callback) callback(elapsed);
+}
+
+void StartInternetReachabilityCheck() {
+  std::optional<Job>& check = Shared<WebState>().reachabilityCheck;
+  if (check && !check->IsPaused()) return;
+  if (check) check->Kill();
+  check = Job::Create(TestInternetConnection());
+}
+
+Routine TestInternetConnection() {
+  const std::string address = Shared<platform::DeploymentSettings>().app.pingAddress;
+  while (true) {
+    Routine ping = ExecutePingCommand(address, kPingTimeOut, OnPingEnded);
+    co_await Job::CreateAsRoutine(std::move(ping));
+    co_await Seconds(IsInternetReachable() ? 20 : 5);
+  }
 }
 
 }  // namespace skarnel::Util
