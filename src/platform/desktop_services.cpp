@@ -1,5 +1,6 @@
 #include "platform/desktop_services.h"
 
+#include "engine/scene/world.h"
 #include "engine/shared_state.h"
 #include "platform/deployment_settings.h"
 #include "platform/services/ads.h"
@@ -52,6 +53,7 @@ void InstallDesktopServices(const DesktopOptions& options) {
     Provide<Launcher, RecordingLauncher>();
     Provide<Vibrator, NoVibrator>();
   }
+  Shared<World>().AddFrameHook(PollServices);
 }
 
 void PollServices() {

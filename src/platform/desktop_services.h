@@ -18,7 +18,7 @@ struct DesktopOptions {
 // Throws std::runtime_error, with one line for the player, when the settings or the data folder cannot be used.
 void InstallDesktopServices(const DesktopOptions& options);
 
-// Moves web requests on and delivers the services' answers; called once a frame.
+// Moves web requests on and delivers the services' answers; InstallDesktopServices has it called once a frame.
 void PollServices();
 
 }  // namespace skarnel::platform

@@ -1,6 +1,7 @@
 #include "foundation/profile/settings.h"
 
 #include "engine/shared_state.h"
+#include "foundation/services/etcetera.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/storage/local_storage_keys.h"
 
@@ -67,5 +68,8 @@ int Settings::sessionStartTime() { return Shared<RunValues>().startTime; }
 void Settings::SetSessionStartTime(int value) { Shared<RunValues>().startTime = value; }
 
 std::vector<ChatHistoryMessage>& Settings::arrChat() { return Shared<RunValues>().chat; }
+
+std::string Settings::APP_VERSION() { return Etcetera::GetBundleVersion(); }
+std::string Settings::BUILD_VERSION() { return std::to_string(Etcetera::GetBundleVersionCode()); }
 
 }  // namespace skarnel

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/faults.h"
+
 namespace skarnel::platform {
 
 void AnswerQueue::PostAfter(WebTransfer transfer, std::function<void()> answer) {
@@ -13,7 +15,7 @@ void AnswerQueue::Deliver() {
     if (entry.awaited && !entry.awaited->isDone) {
       m_entries.push_back(std::move(entry));
     } else {
-      entry.answer();
+      Guarded("a service's answer", entry.answer);
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/routine.h"
+
 namespace skarnel::platform {
 
 struct WebRequest {
@@ -28,6 +30,11 @@ struct WebResponse {
 
 // A request under way, and later its outcome. Dropping the last reference abandons the request.
 using WebTransfer = std::shared_ptr<const WebResponse>;
+
+// For a routine: co_await Finished(transfer).
+inline Wait Finished(WebTransfer transfer) {
+  return Until([transfer = std::move(transfer)] { return transfer->isDone; });
+}
 
 class WebClient {
  public:
