@@ -5,6 +5,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
 
 namespace skarnel {
 
@@ -27,7 +28,9 @@ void Engine::Step(double seconds) {
   Shared<Clock>().Advance(seconds);
   world.BeginFrame();
   Shared<Input>().BeginFrame();
+  Guarded("pointer", [] { Shared<PointerRouter>().RoutePointer(); });
   world.RunFrame();
+  Guarded("overlaps", [] { Shared<PointerRouter>().FindOverlaps(); });
   world.EndFrame();
 }
 

@@ -1,0 +1,117 @@
+#include "engine/render/canvas.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include "engine/assets.h"
+#include "engine/shared_state.h"
+
+namespace skarnel {
+namespace {
+
+// Linear filtering looks right from about half to a little over the baked size.
+std::size_t DensityIndex(float density) {
+  if (density <= 0.52f) return 0;
+  return density <= 1.15f ? 1 : 2;
+}
+
+Picture LoadAtlas(const std::string& name, std::size_t density) {
+  const std::string file = fmt::format("atlases/{}@{}.png", name, kAtlasDensities[density]);
+  std::optional<Picture> picture = Picture::Decode(Shared<Assets>().Read(file).value_or(""));
+  if (!picture) throw std::runtime_error("cannot read " + file);
+  return std::move(*picture);
+}
+
+}  // namespace
+
+void Canvas::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+Canvas::~Canvas() = default;
+
+Canvas::Uploaded Canvas::Upload(const Picture& picture) {
+  Uploaded uploaded{.size = picture.Size()};
+  uploaded.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           picture.Width(), picture.Height()));
+  SDL_Texture* const texture = uploaded.texture.get();
+  if (texture == nullptr) throw std::runtime_error(fmt::format("cannot create a texture: {}", SDL_GetError()));
+  SDL_UpdateTexture(texture, nullptr, picture.Data(), picture.Width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return uploaded;
+}
+
+Canvas::Image Canvas::ImageOf(const SpriteFrame& frame, float density) {
+  const std::size_t index = DensityIndex(density);
+  Uploaded& atlas = m_atlases[frame.atlas][index];
+  if (!atlas.texture) atlas = Upload(LoadAtlas(frame.atlas, index));
+  return {atlas.texture.get(), {frame.rects[index].min / atlas.size, frame.rects[index].max / atlas.size}};
+}
+
+Canvas::Image Canvas::ImageOf(const std::shared_ptr<const Picture>& picture) {
+  Uploaded& uploaded = m_pictures[picture];
+  if (!uploaded.texture) uploaded = Upload(*picture);
+  return {uploaded.texture.get()};
+}
+
+void Canvas::Begin(Color background) {
+  SetClip(std::nullopt);
+  const auto [r, g, b, a] = background.Bytes();
+  SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
+  SDL_RenderClear(m_renderer);
+}
+
+void Canvas::SetClip(const std::optional<Rect>& pixels) {
+  if (pixels == m_clip) return;
+  Flush();
+  m_clip = pixels;
+  if (!pixels) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return;
+  }
+  const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+  const SDL_Rect clip{whole(pixels->min.x), whole(pixels->min.y), whole(pixels->Size().x), whole(pixels->Size().y)};
+  SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void Canvas::DrawRect(const Image& image, const Transform& toPixels, const Rect& rect, Color color, const Rect& part) {
+  const std::array<Corner, 4> corners = {{
+      {toPixels({rect.min.x, rect.max.y}), part.min},
+      {toPixels(rect.max), {part.max.x, part.min.y}},
+      {toPixels({rect.max.x, rect.min.y}), part.max},
+      {toPixels(rect.min), {part.min.x, part.max.y}},
+  }};
+  DrawFan(image, corners, color);
+}
+
+void Canvas::DrawFan(const Image& image, std::span<const Corner> corners, Color color) {
+  if (image.texture != m_batchTexture) Flush();
+  m_batchTexture = image.texture;
+  const auto [r, g, b, a] = color.Bytes();
+  const int first = static_cast<int>(m_vertices.size());
+  for (const Corner& corner : corners) {
+    const Vec2 uv = image.uv.min + corner.inImage * image.uv.Size();
+    m_vertices.push_back({{corner.position.x, corner.position.y},
+                          {r, g, b, a},
+                          {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
+  }
+  for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
+    m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+  }
+}
+
+void Canvas::Flush() {
+  if (!m_indices.empty()) {
+    SDL_RenderGeometry(m_renderer, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+  }
+  m_vertices.clear();
+  m_indices.clear();
+}
+
+void Canvas::End() {
+  Flush();
+  std::erase_if(m_pictures, [](const auto& entry) { return entry.first.expired(); });
+}
+
+}  // namespace skarnel

@@ -1,0 +1,202 @@
+#include "engine/window.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/input.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/draw_list.h"
+
+namespace skarnel {
+namespace {
+
+using Kind = InputEvent::Kind;
+using Key = InputEvent::Key;
+
+constexpr PixelSize kSmallestSize{270, 480};
+constexpr float kShareOfDisplay = 0.92f;  // Leaves room for the title bar.
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+PixelSize SizeThatFitsDisplay() {
+  SDL_Rect usable{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float height = static_cast<float>(usable.h) * kShareOfDisplay;
+  return {static_cast<int>(height * Screen::kDesignWidth / Screen::kDesignHeight), static_cast<int>(height)};
+}
+
+// SDL falls back to drivers that show nothing, unless it was told which one to use.
+bool HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy");
+}
+
+std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {
+  const auto key = [](Key which) { return InputEvent{.kind = Kind::kKey, .key = which}; };
+  switch (event.keysym.sym) {
+    case SDLK_ESCAPE: return event.repeat != 0 ? std::nullopt : std::optional(InputEvent{.kind = Kind::kBack});
+    case SDLK_BACKSPACE: return key(Key::kBackspace);
+    case SDLK_DELETE: return key(Key::kDelete);
+    case SDLK_LEFT: return key(Key::kLeft);
+    case SDLK_RIGHT: return key(Key::kRight);
+    case SDLK_HOME: return key(Key::kHome);
+    case SDLK_END: return key(Key::kEnd);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return key(Key::kEnter);
+    case SDLK_v:
+      if ((event.keysym.mod & KMOD_CTRL) != 0) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), &SDL_free);
+        return InputEvent{.kind = Kind::kText, .text = pasted.get()};
+      }
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Window::Window(Engine& engine, const Options& options) : m_engine(engine) {
+  if (options.isOffscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
+  try {
+    Open(options);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+Window::~Window() { Close(); }
+
+void Window::Open(const Options& options) {
+  if (!HasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
+  const PixelSize size = options.size ? *options.size : SizeThatFitsDisplay();
+  m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (m_window == nullptr) Fail("cannot open a window");
+  m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+  if (m_renderer == nullptr) Fail("cannot draw");
+  m_canvas = std::make_unique<Canvas>(m_renderer);
+  if (options.isOffscreen) return;
+  SDL_RenderSetVSync(m_renderer, 1);
+  SDL_SetWindowMinimumSize(m_window, kSmallestSize.width, kSmallestSize.height);
+  SDL_ShowWindow(m_window);
+  ReadSize();
+}
+
+void Window::Close() {
+  m_canvas.reset();
+  if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
+  if (m_window != nullptr) SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Picture& icon) {
+  SDL_Surface* const surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Picture::Pixel*>(icon.Data()), icon.Width(), icon.Height(), 32,
+                                         icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(m_window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Run() {
+  using Steady = std::chrono::steady_clock;
+  // A little under a frame, so that a display that waits for its refresh sets the pace whenever something is drawn.
+  const std::chrono::duration<double> shortestFrame(Engine::kFrameSeconds * 0.96);
+  World& world = Shared<World>();
+  for (Steady::time_point last = Steady::now(); !world.WantsQuit();) {
+    std::this_thread::sleep_until(last + shortestFrame);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+    const Steady::time_point now = Steady::now();
+    m_engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    if (world.TakeChanged() && m_engine.IsForeground()) Present();
+  }
+}
+
+void Window::Draw() {
+  m_engine.MakeCurrent();
+  m_canvas->Begin(Color{0, 0, 0});
+  DrawScene(*m_canvas);
+  m_canvas->End();
+}
+
+void Window::Present() {
+  Draw();
+  SDL_RenderPresent(m_renderer);
+}
+
+Picture Window::Capture() {
+  Draw();
+  Picture picture(Shared<Screen>().PixelWidth(), Shared<Screen>().PixelHeight());
+  const SDL_Rect all{0, 0, picture.Width(), picture.Height()};
+  if (SDL_RenderReadPixels(m_renderer, &all, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.Width() * 4) != 0) {
+    Fail("cannot read the frame");
+  }
+  return picture;
+}
+
+void Window::Handle(const SDL_Event& event) {
+  Input& input = Shared<Input>();
+  switch (event.type) {
+    case SDL_QUIT: Shared<World>().RequestQuit(); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_RENDER_DEVICE_RESET:
+      m_canvas = std::make_unique<Canvas>(m_renderer);
+      Shared<World>().MarkChanged();
+      break;
+    case SDL_MOUSEMOTION: input.Send({Kind::kMove, ToUnits(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      input.Send(
+          {event.type == SDL_MOUSEBUTTONDOWN ? Kind::kPress : Kind::kRelease, ToUnits(event.button.x, event.button.y)});
+      break;
+    case SDL_MOUSEWHEEL: input.Send({.kind = Kind::kWheel, .wheel = event.wheel.preciseY}); break;
+    case SDL_TEXTINPUT: input.Send({.kind = Kind::kText, .text = event.text.text}); break;
+    case SDL_KEYDOWN:
+      if (auto key = FromKey(event.key)) input.Send(std::move(*key));
+      break;
+    default: break;
+  }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: ReadSize(); break;
+    case SDL_WINDOWEVENT_MINIMIZED: m_engine.SetForeground(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: m_engine.SetForeground(true); break;
+    default: break;
+  }
+}
+
+void Window::ReadSize() {
+  PixelSize size;
+  SDL_GetRendererOutputSize(m_renderer, &size.width, &size.height);
+  Shared<Screen>().SetPixelSize(size.width, size.height);
+  Shared<World>().MarkChanged();
+}
+
+// The mouse is reported in window points, which on a dense display are larger than pixels.
+Vec2 Window::ToUnits(int x, int y) const {
+  PixelSize points;
+  SDL_GetWindowSize(m_window, &points.width, &points.height);
+  const Screen& screen = Shared<Screen>();
+  const float density = static_cast<float>(screen.PixelWidth()) / static_cast<float>(std::max(points.width, 1));
+  return screen.ToPixels().Invert(Vec2(x, y) * density);
+}
+
+}  // namespace skarnel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/render/picture.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace skarnel {
+
+class Canvas;
+class Engine;
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Shows an engine's scene and feeds it the player's input.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    // Without one, the window is as tall as fits the display.
+    std::optional<PixelSize> size;
+    // Draws into memory and needs no display.
+    bool isOffscreen = false;
+  };
+
+  // Throws when there is no display.
+  Window(Engine& engine, const Options& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void SetIcon(const Picture& icon);
+
+  // Steps the engine on the real clock until the game or the player quits.
+  void Run();
+  // Draws the scene and shows it.
+  void Present();
+  // Draws the scene and gives its pixels.
+  Picture Capture();
+
+ private:
+  void Open(const Options& options);
+  void Close();
+  void Draw();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void ReadSize();
+  Vec2 ToUnits(int x, int y) const;
+
+  Engine& m_engine;
+  SDL_Window* m_window = nullptr;
+  SDL_Renderer* m_renderer = nullptr;
+  std::unique_ptr<Canvas> m_canvas;
+};
+
+}  // namespace skarnel
