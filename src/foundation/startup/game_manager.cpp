@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/shared_state.h"
 #include "foundation/profile/settings.h"
+#include "foundation/services/push_notification_manager.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/util.h"
 #include "platform/deployment_settings.h"
@@ -95,6 +96,10 @@ void GameManager::PlaySoundFX(const std::string& clip, bool isLoop) {
     source.Play();
     return;
   }
+}
+
+void GameManager::RelayTagging(bool status) {
+  if (status) PushNotificationManager::SendTags();
 }
 
 void PlaySoundFX(const std::string& clip) {

@@ -38,6 +38,7 @@ class GameManager final : public Component {
   // Dropped while effects are switched off, or when the pool is busy.
   void PlaySoundFX(const std::string& clip, bool isLoop = false);
 
+  // On true, has the push service tag this device.
   void RelayTagging(bool status);
 
  private:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/connection/connector.h"
+#include "foundation/services/admob_ad_manager.h"
 #include "foundation/startup/game_manager.h"
 
 namespace skarnel {
@@ -34,6 +35,10 @@ Template GameManagerTemplate(std::function<void()> startAnalytics) {
     manager->startAnalytics = startAnalytics;
     return object;
   };
+}
+
+Template AdmobAdManagerTemplate() {
+  return [](Ref<Object> parent) { return Object::Create("AdmobAdManager", parent)->Add<AdmobAdManager>()->Owner(); };
 }
 
 }  // namespace skarnel

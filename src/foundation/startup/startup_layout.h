@@ -11,5 +11,6 @@ namespace skarnel {
 // Templates for the GameInitializer.
 Template ServerConnectorTemplate(std::string host = {}, int port = protocol::kDefaultPort);
 Template GameManagerTemplate(std::function<void()> startAnalytics = {});
+Template AdmobAdManagerTemplate();
 
 }  // namespace skarnel
