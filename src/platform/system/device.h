@@ -18,7 +18,7 @@ class Device {
   virtual bool IsNetworkReachable() const = 0;
 };
 
-class DesktopDevice final : public Device {
+class DesktopDevice : public Device {
  public:
   // A game whose server is on this machine needs no network, so for it the network always counts as reachable.
   explicit DesktopDevice(bool serverIsLocal) : m_serverIsLocal(serverIsLocal) {}
