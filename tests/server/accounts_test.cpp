@@ -1,0 +1,105 @@
+#include "server/accounts/accounts.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "support/soak.h"
+#include "support/temp_dir.h"
+#include "support/test_server.h"
+
+namespace skarnel::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Content(const fs::path& file) {
+  std::ifstream input(file);
+  return {std::istreambuf_iterator<char>(input), {}};
+}
+
+TEST(Accounts, ADamagedFileIsKeptAndPlayersStartAfresh) {
+  const test::TempDir folder;
+  const fs::path file = folder.Path() / Accounts::kFileName;
+  Accounts(folder.Path()).Create({.chips = 5}, "token");
+  const std::string sound = Content(file);
+
+  const std::pair<std::string, const char*> damages[] = {
+      {"not a database at all", ".damaged"},
+      {sound.substr(0, sound.size() / 2), ".damaged-2"},
+      {sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x07'), ".damaged-3"},
+  };
+  for (const auto& [damaged, suffix] : damages) {
+    std::ofstream(file) << damaged;
+    test::TestServer server({.dataDir = folder.Path()});
+    test::TestClient& client = server.Connect();
+    client.Login("token");
+    EXPECT_EQ(client.Chips(), 100000);
+    EXPECT_TRUE(Content(file.string() + suffix) == damaged) << suffix;
+  }
+}
+
+TEST(Accounts, ASaveThatFailsHalfWayChangesNothing) {
+  Accounts accounts({});
+  Account winner = accounts.Create({}, "winner");
+  Account loser = accounts.Create({}, "loser");
+  winner.chips += 200000;
+  loser.chips -= 200000;
+  EXPECT_ANY_THROW(accounts.Save({winner, loser}));
+  EXPECT_EQ(accounts.Find("winner")->chips, 100000);
+}
+
+// Moves chips from one account to the other until it is killed, and tells each balance once it is saved.
+[[noreturn]] void PayForever(const fs::path& folder, std::atomic<int>& confirmed) try {
+  Accounts accounts(folder);
+  Account winner = accounts.Find("winner").value();
+  Account loser = accounts.Find("loser").value();
+  for (;;) {
+    ++winner.chips;
+    --loser.chips;
+    accounts.Save({winner, loser});
+    confirmed = winner.chips;
+  }
+} catch (...) {
+  _exit(1);
+}
+
+TEST(Accounts, AKillAtAnyMomentLosesNoConfirmedBalance) {
+  const test::TempDir folder;
+  Accounts(folder.Path()).Create({.chips = 0}, "winner");
+  Accounts(folder.Path()).Create({.chips = kMaxChips}, "loser");
+  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  std::atomic<int>& confirmed = *new (shared) std::atomic<int>(0);
+  std::mt19937 random(1);
+
+  for (int round = 0; round < test::Soak(20); ++round) {
+    const int before = confirmed;
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) PayForever(folder.Path(), confirmed);
+    // Every other kill may strike while the file is still being opened; the rest wait for the first payment.
+    for (int waited = 0; round % 2 == 1 && confirmed == before && waited < 10'000; ++waited) usleep(1000);
+    usleep(random() % 30'000);
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Accounts accounts(folder.Path());
+    const int won = accounts.Find("winner").value().chips;
+    ASSERT_GE(won, confirmed);
+    ASSERT_EQ(accounts.Find("loser").value().chips, kMaxChips - won);
+  }
+  EXPECT_GT(confirmed, 0);
+  munmap(shared, sizeof(std::atomic<int>));
+}
+
+}  // namespace
+}  // namespace skarnel::server
