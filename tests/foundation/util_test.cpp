@@ -9,6 +9,7 @@
 #include "foundation/profile/settings.h"
 #include "foundation/util/util_documents.h"
 #include "foundation/util/util_lists.h"
+#include "foundation/util/util_sprites.h"
 #include "foundation/util/util_web.h"
 #include "foundation/util/util_xml.h"
 #include "platform/deployment_settings.h"
@@ -73,6 +74,21 @@ TEST_F(UtilTest, AShuffleFollowsTheMillisecond) {
   EXPECT_EQ(Util::Shuffle(deck), first);
   RunFrames(1);
   EXPECT_NE(Util::Shuffle(deck), first);
+}
+
+TEST_F(UtilTest, SpritesAreFittedByTheirLongerSide) {
+  const Ref<Sprite> sprite = Object::Create("Picture")->Add<Sprite>("pill", Vec2(5, 500));  // Drawn as 96 by 64.
+  Util::SetObjectBySize(48, sprite);
+  EXPECT_EQ(sprite->Size(), Vec2(48, 32));
+
+  Util::SetSpriteWithHeight(sprite, "CARD_BASE", 73);
+  EXPECT_EQ(sprite->Size(), Vec2(104, 146));
+  EXPECT_EQ(sprite->Owner()->Scale(), Vec2(0.5f));
+  Util::SetObjectBySize(73, sprite);
+  EXPECT_EQ(sprite->Size(), Vec2(52, 73));
+
+  EXPECT_EQ(Util::GetColorByCode("FF003380"), (Color{1, 0, 0.2f, 1}));
+  EXPECT_THROW(Util::GetColorByCode("#FF0033"), std::invalid_argument);
 }
 
 TEST_F(UtilTest, ATurnBuzzesTwice) {
