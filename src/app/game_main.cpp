@@ -1,0 +1,16 @@
+#include "app/application.h"
+#include "engine/assets.h"
+#include "engine/window.h"
+
+using namespace skarnel;
+
+int main(int argc, char** argv) {
+  return RunProgram(argc, argv, false, [](const Options& options) {
+    Application application(options);
+    Window window(application.GetEngine(), {.title = "Skarnel", .size = options.size});
+    application.GetEngine().Step();
+    window.Present();
+    if (const auto icon = Picture::Decode(Shared<Assets>().Read("icon.png").value_or(""))) window.SetIcon(*icon);
+    window.Run();
+  });
+}
