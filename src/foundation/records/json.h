@@ -14,6 +14,9 @@ using Json = nlohmann::ordered_json;
 // Compact JSON text. Bytes that are not UTF-8 are replaced, so a strange name can never stop a save.
 std::string ToJsonText(const Json& value);
 
+// For text from outside: null unless it is a JSON object, and shallow enough to be copied without exhausting the stack.
+Json ParseJsonObject(std::string_view text);
+
 // A text as it stands, a number in its shortest form, "True" or "False", nothing for null, JSON for the rest.
 std::string TextForm(const Json& value);
 

@@ -37,7 +37,7 @@ class JSONLocalStorage : public LocalStorage {
 
  protected:
   // Anything but an object means that the text is no store.
-  virtual Json Deserialize(const std::string& text) const { return Json::parse(text, nullptr, false); }
+  virtual Json Deserialize(const std::string& text) const { return ParseJsonObject(text); }
   virtual std::string Serialize(const Json& dictionary) const { return ToJsonText(dictionary); }
 
  private:
