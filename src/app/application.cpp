@@ -15,6 +15,7 @@
 #include "platform/multiplayer/tcp_network.h"
 #include "platform/system/folders.h"
 #include "widgets/scene_names.h"
+#include "widgets/services/window_presenters.h"
 
 namespace skarnel {
 namespace {
@@ -41,6 +42,8 @@ Application::Application(const Options& options) {
       .server = options.server ? fmt::format("{}:{}", options.server->host, options.server->port) : "",
       .reachesDesktop = !options.isHeadless,
   });
+  Provide<platform::DialogPresenter, WindowDialogPresenter>();
+  Provide<platform::AdPresenter, WindowAdPresenter>();
   ProvideNetwork(options);
   AddScenes(options);
   LoadScene(scenes::kSplash);

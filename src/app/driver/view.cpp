@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kProbesPerSide = 9;
 
-Rect WholeView() { return Rect::Centred(Vec2(0), Shared<Screen>().Size()); }
+Rect WholeView() { return Shared<Screen>().Bounds(); }
 
 // The middle of the area, or else the middle of whatever part of it is uncovered. `touchable` is back to front.
 std::optional<Vec2> TapPoint(const std::vector<Placed>& touchable, const Placed& placed) {
