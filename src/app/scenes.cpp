@@ -5,7 +5,7 @@
 #include "engine/shared_state.h"
 #include "foundation/startup/game_initializer.h"
 #include "foundation/startup/startup_layout.h"
-#include "widgets/layout.h"
+#include "screens/home/home_layout.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel {
@@ -18,21 +18,19 @@ void AddInitializer(Ref<Object> root, const ServerAddress& server) {
   initializer->m_AdmobAdManager = AdmobAdManagerTemplate();
 }
 
-void MakeTitleScene(Ref<Object> root) {
-  MakeBackground(root, theme::kNight);
-  MakeLabel(root, "Title", "Skarnel", theme::Title(120), Vec2(0), {640, 180});
-}
-
 }  // namespace
 
 void AddScenes(const Options& options) {
   const ServerAddress server = options.server.value_or(ServerAddress{"localhost", protocol::kDefaultPort});
-  const auto home = [server](Ref<Object> root) {
+  const auto sceneToOpen = std::make_shared<std::string>(options.openScene);
+  const auto home = [server, sceneToOpen](Ref<Object> root) {
     AddInitializer(root, server);
-    MakeTitleScene(root);
+    MakeHomeScene(root)->onSignedIn = [sceneToOpen] {
+      if (!sceneToOpen->empty()) LoadScene(std::exchange(*sceneToOpen, ""));
+    };
   };
   const std::vector<std::pair<const char*, World::SceneLayout>> table = {
-      {scenes::kSplash, MakeTitleScene},
+      {scenes::kSplash, MakeSplashScene},
       {scenes::kMain, home},
       {scenes::kSkarnelMain, home},
   };

@@ -14,6 +14,7 @@ inline constexpr Color kCardRed = Color::Hex(0xD7263D);
 inline constexpr Color kCardBlack = Color::Hex(0x16181D);
 inline constexpr Color kGreen = Color::Hex(0x35C48D);
 inline constexpr Color kMuted = Color::Hex(0xA9C6CC);
+inline constexpr Color kWarning = Color::Hex(0xFF8A8A);
 inline constexpr Color kOnGold = Color::Hex(0x4A2C05);
 
 inline constexpr Color kPill = kInk.WithAlpha(0.66f);

@@ -138,6 +138,24 @@ void Player::Tap(const std::string& what, double seconds) {
   m_driver->Tap(point.value());
 }
 
+void Player::Write(const std::string& input, const std::string& text) {
+  Tap(input);
+  m_driver->Erase();
+  if (!text.empty()) m_driver->Type(text);
+}
+
+void Player::ReachHome(const std::string& name) {
+  const auto isOpened = [this] { return Scene() == m_options.openScene; };
+  WaitUntil("the sign-in", [&] { return isOpened() || Sees("PlayerInput") || Sees("PlayerName"); });
+  const bool isNew = Sees("PlayerInput");
+  if (isNew) {
+    Write("PlayerInput", name);
+    Tap("ConfirmButton");
+  }
+  if (!m_options.openScene.empty()) return WaitForScene(m_options.openScene);
+  if (isNew) Tap("WelcomePopup/NoButton");
+}
+
 void Player::Shot(const std::string& name) {
   const char* const folder = std::getenv("SKARNEL_SHOTS");
   if (folder == nullptr) return;

@@ -48,6 +48,13 @@ class Player {
   void Tap(const std::string& what, double seconds = 30);
   void Back() { m_driver->Back(); }
 
+  // Replaces the text of an input.
+  void Write(const std::string& input, const std::string& text);
+
+  // From launch to the signed-in home screen, or into the options' `openScene`. A new player takes the name and
+  // declines the tutorial; with `openScene` that offer waits for their first return home.
+  void ReachHome(const std::string& name = "Ace4821");
+
   void Shot(const std::string& name);
 
  private:
