@@ -5,6 +5,7 @@
 #include "engine/shared_state.h"
 #include "foundation/startup/game_initializer.h"
 #include "foundation/startup/startup_layout.h"
+#include "screens/helpers/resize_ui_root_manual_height.h"
 #include "screens/home/home_layout.h"
 #include "widgets/scene_names.h"
 
@@ -34,7 +35,12 @@ void AddScenes(const Options& options) {
       {scenes::kMain, home},
       {scenes::kSkarnelMain, home},
   };
-  for (const auto& [name, layout] : table) Shared<World>().AddScene(name, layout);
+  for (const auto& [name, layout] : table) {
+    Shared<World>().AddScene(name, [layout = layout](Ref<Object> root) {
+      root->Add<ResizeUIRootManualHeight>();
+      layout(root);
+    });
+  }
 }
 
 }  // namespace skarnel

@@ -26,6 +26,8 @@ class Grid final : public Arrangement {
  public:
   Grid(int columns, Vec2 cellSize) : m_columns(std::max(columns, 1)), m_cellSize(cellSize) {}
 
+  Vec2 CellSize() const { return m_cellSize; }
+
  private:
   void Arrange(const std::vector<Ref<Object>>& children) const override;
 

@@ -3,6 +3,7 @@
 #include "cards/clash_rules.h"
 #include "protocol/wire.h"
 #include "server/rooms/clash/clash_table.h"
+#include "server/rooms/betting/betting_table.h"
 #include "server/rooms/room.h"
 #include "server/rooms/skarnel/skarnel_table.h"
 
@@ -19,6 +20,7 @@ std::unique_ptr<Table> Open(TableSetup setup) {
 std::vector<RoomKind> RoomKinds() {
   return {
       {protocol::ROOM_SKARNEL, Open<SkarnelTable>},
+      {protocol::ROOM_ORX, Open<BettingTable>},
       {protocol::ROOM_CLASH, Open<ClashTable>, cards::kClashBoot},
   };
 }
