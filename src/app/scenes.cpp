@@ -7,6 +7,7 @@
 #include "foundation/startup/startup_layout.h"
 #include "screens/helpers/resize_ui_root_manual_height.h"
 #include "screens/home/home_layout.h"
+#include "skarnel/layout/skarnel_layout.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel {
@@ -34,6 +35,7 @@ void AddScenes(const Options& options) {
       {scenes::kSplash, MakeSplashScene},
       {scenes::kMain, home},
       {scenes::kSkarnelMain, home},
+      {scenes::kSkarnelGame, MakeSkarnelScene},
   };
   for (const auto& [name, layout] : table) {
     Shared<World>().AddScene(name, [layout = layout](Ref<Object> root) {

@@ -16,6 +16,7 @@ class AdmobAdManager : public Component {
   void Init();
 
   // Before Init there are no ads, and these do nothing.
+  bool HasTopBanner() const { return m_bannerViewTop != nullptr; }
   void ShowTopBanner();
   void HideTopBanner();
   void ShowBottomBanner();

@@ -52,6 +52,12 @@ void SettingsScript::ShowPage(Ref<Object> page) {
   for (const Ref<Object>& each : {m_SettingBG, m_AboutBG, m_HelpBG, m_RateUsBG}) each->SetActive(each == page);
 }
 
+void SettingsScript::Dismiss() {
+  SetActive(false);
+  CancelCall(kScrollCredits);
+  ShowPage(m_SettingBG);
+}
+
 bool SettingsScript::StepBack() {
   if (!IsActiveInHierarchy()) return false;
   if (m_RateUsBG->IsActive()) {

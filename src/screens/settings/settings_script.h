@@ -55,6 +55,8 @@ class SettingsScript final : public Component {
 
   // The back key: closes the open page, or else the panel. Gives false when the panel is not showing.
   bool StepBack();
+  // Closes the panel from whichever page, silently. It opens on its main page next time.
+  void Dismiss();
 
   void FaceBookLableUpdate();
   void ScrollCredits();

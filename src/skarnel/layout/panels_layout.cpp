@@ -1,0 +1,120 @@
+#include <fmt/format.h>
+
+#include "skarnel/layout/skarnel_layout.h"
+#include "skarnel/panels/sk_make_bid_screen.h"
+#include "skarnel/panels/sk_show_score_board_screen.h"
+#include "skarnel/panels/tutorial_msg_popup_script.h"
+#include "skarnel/table/sk_in_game_manager.h"
+#include "widgets/popup_layout.h"
+
+namespace skarnel {
+namespace {
+
+constexpr float kFirstRowY = 168;
+constexpr float kRowStep = 78;
+constexpr float kTotalY = -236;
+constexpr float kCaptionX = -264;
+
+float RowY(int round) { return kFirstRowY - kRowStep * static_cast<float>(round); }
+
+SK_ShowScoreBoardScreen::Column MakeColumn(Ref<Object> frame, int index) {
+  const Ref<Object> group = MakeGroup(frame, fmt::format("Column{}", index), {-136 + 131 * index, 0});
+  SK_ShowScoreBoardScreen::Column column;
+  column.PlayeriCon = MakeSprite(group, "PlayeriCon", "UserIcon_-1", {0, 312}, Vec2(93));
+  column.lbl_PlayerName = MakeLabel(group, "lbl_PlayerName", "",
+                                    theme::Body(23, index == 0 ? theme::kGold : theme::kIvory), {0, 238}, {124, 34});
+  for (int round = 0; round < cards::kRoundsPerGame; ++round) {
+    column.lbl_Round_Point.at(round) = MakeLabel(group, fmt::format("lbl_Round_{}_Point", round + 1), "",
+                                                 theme::Heavy(30), {0, RowY(round)}, {110, 50});
+  }
+  column.lbl_Total_Point = MakeLabel(group, "lbl_Total_Point", "", theme::Heavy(30), {0, kTotalY}, {66, 50});
+  column.Rank = MakeSprite(column.lbl_Total_Point, "Rank", "Rank_1", {-52, 0}, Vec2(38));
+  column.Rank->SetDepth(1);
+  column.Rank->SetActive(false);
+  return column;
+}
+
+// Gives the message the room of the Next button whenever that is hidden.
+class MessageFit final : public Component {
+ public:
+  MessageFit(Ref<Label> message, Ref<Object> button) : m_message(message), m_button(button) {}
+
+ private:
+  void Update() override {
+    const float room = m_button->IsActive() ? 164 : 0;
+    m_message->SetSize({624 - room, 148});
+    m_message->Owner()->SetPosition({-room / 2, 0});
+  }
+
+  Ref<Label> m_message;
+  Ref<Object> m_button;
+};
+
+}  // namespace
+
+// It lies between the seats, so the hand and the others' bids stay in view.
+Ref<SK_MakeBidScreen> MakeBidScreen(Ref<Object> parent, Ref<SK_Player> me) {
+  const Ref<Object> root = MakeGroup(MakePanel(parent, "BidLayer", theme::kHudOrder), "BidScreen");
+  root->SetActive(false);
+  const Ref<SK_MakeBidScreen> screen = root->Add<SK_MakeBidScreen>();
+  const Ref<Object> frame = MakeFrame(root, "Frame", {436, 448}, "Make your bid", {0, 70});
+  screen->sk_Me_Player = me;
+  for (int i = 0; i < cards::kMaxBid; ++i) {
+    const Vec2 at(-148.5f + 99 * static_cast<float>(i % 4), 76 - 94 * (i / 4));
+    const Ref<Object> button =
+        MakeButton(frame, fmt::format("Button_{}", i + 1), std::to_string(i + 1), ButtonLook::kGreen, at, {91, 86});
+    button->GetInChildren<Label>()->SetStyle(theme::Heavy(38));
+    screen->m_Button.at(i) = button->Get<Sprite>();
+  }
+  screen->lbl_BitMSG = MakeLabel(frame, "lbl_BitMSG", "", theme::Body(26), {0, -92}, {380, 40});
+  screen->m_HintButton = MakeButton(frame, "HintButton", "Hint", ButtonLook::kDark, {-101, -160}, {186, 80});
+  screen->m_OkButton = MakeButton(frame, "OkButton", "OK", ButtonLook::kGold, {101, -160}, {186, 80});
+  screen->lbl_OkButton = screen->m_OkButton->GetInChildren<Label>();
+  return screen;
+}
+
+Ref<SK_ShowScoreBoardScreen> MakeScoreBoard(Ref<Object> parent, Ref<SK_InGameManager> game) {
+  const Popup popup = MakePopup(parent, "ScoreBoard", theme::kPopupOrder, {688, 940}, "Score Board");
+  const Ref<SK_ShowScoreBoardScreen> board = popup.root->Add<SK_ShowScoreBoardScreen>();
+  board->sk_InGameManager = game;
+  for (int round = 0; round < cards::kRoundsPerGame; ++round) {
+    const Ref<Object> row = MakeSprite(popup.frame, "Row", "rounded_small", {0, RowY(round)}, {648, 70}, theme::kRow);
+    MakeLabel(row, fmt::format("lbl_Round_{}", round + 1), fmt::format("Round {}", round + 1),
+              theme::Body(23, theme::kMuted), {kCaptionX, 0}, {104, 40});
+    board->Cln_Round.at(round) = row;
+  }
+  const Ref<Object> total =
+      MakeSprite(popup.frame, "TotalRow", "rounded_small", {0, kTotalY}, {648, 86}, theme::kGold.WithAlpha(0.15f));
+  MakeLabel(total, "lbl_Total", "Total", theme::Heavy(26, theme::kGold), {kCaptionX, 0}, {104, 40});
+  for (int index = 0; index < cards::kSeats; ++index) board->listClnPlayer.at(index) = MakeColumn(popup.frame, index);
+
+  const Vec2 at(0, -372);
+  const Vec2 size(400, 98);
+  board->m_NextRoundButton = MakeButton(popup.frame, "NextRoundButton", "", ButtonLook::kGold, at, size);
+  board->m_NewGameButton = MakeButton(popup.frame, "NewGameButton", "New Game", ButtonLook::kGold, at, size);
+  board->m_LobbyButton = MakeButton(popup.frame, "LobbyButton", "Lobby", ButtonLook::kDark, at, size);
+  board->lbl_OkButton = board->m_NextRoundButton->GetInChildren<Label>();
+  return board;
+}
+
+void MakeTutorialPopups(Ref<Object> parent, Ref<SK_InGameManager> game) {
+  // Below the hand, where it covers no card and no button.
+  const Ref<Object> bottom = MakeBottomAnchor(MakePanel(parent, "Tutorial", theme::kPopupOrder), "Bottom", {0, 100});
+  const Ref<TutorialMsgPopupScript> messages = bottom->Add<TutorialMsgPopupScript>();
+  const Ref<Object> panel = MakeSprite(bottom, "TutorialPopup", "panel", Vec2(0), {688, 176});
+  panel->SetActive(false);
+  messages->m_TutorialPopup = panel;
+  messages->lbl_TutorialMsg =
+      MakeLabel(panel, "lbl_TutorialMsg", "", theme::Wrapped(theme::Body(30)), Vec2(0), {624, 148});
+  messages->m_NextButton = MakeButton(panel, "NextButton", "Next", ButtonLook::kGold, {244, 0}, {148, 84});
+  panel->Add<MessageFit>(messages->lbl_TutorialMsg, messages->m_NextButton);
+
+  const Popup exit = MakePopup(parent, "ExitTutorialPopup", theme::kMenuOrder, {600, 380}, "Tutorial");
+  MakeLabel(exit.frame, "Question", "Do you want to leave the tutorial?", theme::Wrapped(theme::Body(32)), {0, 22},
+            {520, 100});
+  game->m_ExitTutorialPopup = exit.root;
+  game->m_ExitTutorialNoButton = MakeButton(exit.frame, "NoButton", "No", ButtonLook::kDark, {-135, -108}, {250, 88});
+  game->m_ExitTutorialYesButton = MakeButton(exit.frame, "YesButton", "Yes", ButtonLook::kGold, {135, -108}, {250, 88});
+}
+
+}  // namespace skarnel
