@@ -15,6 +15,8 @@ struct HomeCommands {
     ON_PIN_DATA = 1805,
     ON_FREE_CHIPS_COLLECTED = 1808,
   };
+
+  enum REASONS : int { NO_FUNDS = 3000, ITEM_NOT_FOUND = 3001 };
 };
 
 }  // namespace skarnel::protocol

@@ -36,7 +36,7 @@ void MakeMotto(Ref<Object> parent, float y) {
   MakeLabel(parent, "Motto", "Bid it. Trump it. Make it.", theme::Body(28, theme::kMuted), {0, y}, {330, 40});
   for (const float side : {-1.f, 1.f}) {
     MakeSprite(parent, "Rule", "white", {side * 226, y - 1}, {64, 2}, theme::kGold.WithAlpha(0.5f));
-    MakeSprite(parent, "Pip", "suit_diamond", {side * 180, y - 1}, Vec2(16), theme::kGold);
+    MakeSprite(parent, "Glint", "spark", {side * 180, y - 1}, Vec2(20), theme::kGold);
   }
 }
 
@@ -45,7 +45,9 @@ Ref<Label> MakeBalance(Ref<Object> parent, const std::string& name, std::string 
   const Ref<Label> amount = MakePill(parent, name, "", theme::Heavy(32, theme::kGold), at, {width, kHeight});
   amount->SetSize({width - kHeight - 28, kHeight});
   amount->Owner()->SetPosition({kHeight / 2 - 8, 0});
-  MakeSprite(amount->Owner()->Parent(), "Icon", std::move(icon), {(kHeight - width) / 2, 0}, Vec2(kHeight - 8));
+  const Ref<Sprite> capsule = amount->Owner()->Parent()->Get<Sprite>();
+  capsule->SetColor(theme::kDimmer.WithAlpha(0.6f));
+  MakeSprite(capsule, "Icon", std::move(icon), {(kHeight - width) / 2, 0}, Vec2(kHeight - 8));
   return amount;
 }
 

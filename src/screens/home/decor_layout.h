@@ -15,7 +15,6 @@ Ref<Object> MakeFullScreen(Ref<Object> parent, std::string name, int order);
 void MakeTitleCard(Ref<Object> parent);
 // An amount on a capsule, with its currency on the left end as the capsule's child "Icon".
 Ref<Label> MakeBalance(Ref<Object> parent, const std::string& name, std::string icon, Vec2 at, float width);
-// A line of text between two gold rules.
 void MakeMotto(Ref<Object> parent, float y);
 
 }  // namespace skarnel

@@ -1,6 +1,7 @@
 #include "screens/home/home_layout.h"
 
 #include "engine/ui/tween.h"
+#include "screens/helpers/connecting_animation.h"
 #include "screens/home/decor_layout.h"
 #include "screens/home/splash_script.h"
 #include "screens/profile/profile_layout.h"
@@ -14,8 +15,8 @@ namespace {
 
 // Cards that spread about a point below them when they are first shown. `at` is the middle of the middle one.
 void MakeFan(Ref<Object> parent, std::string_view names, Vec2 at, float scale) {
-  constexpr float kRadius = 210;
-  constexpr float kDegreesApart = 13.5f;
+  constexpr float kRadius = 330;
+  constexpr float kDegreesApart = 10;
   const Ref<Object> fan = MakeGroup(parent, "Fan", at - Vec2(0, kRadius * scale));
   fan->SetScale(scale);
   const cards::Cards hand = cards::FromNames(names);
@@ -33,26 +34,26 @@ void MakeFan(Ref<Object> parent, std::string_view names, Vec2 at, float scale) {
 }
 
 void MakeHero(Ref<Object> root) {
-  const Ref<Object> hero = MakeGroup(root, "Hero", {0, 270});
+  const Ref<Object> hero = MakeGroup(root, "Hero", {0, 250});
   MakeSprite(hero, "Rays", "home_rays", {0, -30}, Vec2(880));
-  MakeFan(hero, "10S JS QS KS AS", {0, 40}, 1.6f);
+  MakeFan(hero, "10S JS QS KS AS", {0, 54}, 1.55f);
 
   const Ref<Object> front = MakePanel(hero, "Front", 1);
   const auto chip = [&front](const char* sprite, Vec2 at, float size, float degrees) {
     MakeSprite(front, "Chip", sprite, at, Vec2(size))->Owner()->SetRotation(degrees);
   };
-  chip("home_chip_green", {-274, -92}, 84, 12);
-  chip("home_chip_red", {-222, -120}, 100, -14);
-  chip("home_chip_blue", {246, -112}, 96, 18);
+  chip("home_chip_green", {-296, -112}, 84, 12);
+  chip("home_chip_red", {-262, -164}, 100, -14);
+  chip("home_chip_blue", {284, -140}, 96, 18);
   const auto glint = [&front](Vec2 at, float size) {
     MakeSprite(front, "Glint", "spark", at, Vec2(size), theme::kGold);
   };
-  glint({-252, 148}, 36);
-  glint({-288, 100}, 20);
-  glint({246, 158}, 26);
-  glint({294, 96}, 40);
-  MakeSprite(front, "Title", "home_title", {0, -200});
-  MakeMotto(front, -298);
+  glint({-240, 176}, 36);
+  glint({-290, 136}, 20);
+  glint({226, 184}, 26);
+  glint({286, 144}, 40);
+  MakeSprite(front, "Title", "home_title", {0, -186});
+  MakeMotto(front, -290);
 }
 
 Ref<Object> MakePlayButton(Ref<Object> root, std::string name, std::string caption, std::string detail,
@@ -94,8 +95,7 @@ void MakeBars(Ref<Object> root, Ref<MainMenuScript> home) {
   home->lbl_ChipsCount->Owner()->SetPosition({-2, 0});
   home->m_AddChipsButton = MakeRoundButton(top, "AddChipsButton", "icon_plus", {306, 0}, ButtonLook::kGreen, 68);
 
-  // Clear of the banner along the bottom edge.
-  home->m_HUD_Bottom = MakeBottomAnchor(hud, "HUD_Bottom", {0, 164});
+  home->m_HUD_Bottom = MakeBottomAnchor(hud, "HUD_Bottom", {0, 128});
   home->m_SettingButton =
       MakeRoundButton(home->m_HUD_Bottom, "SettingButton", "icon_gear", Vec2(0), ButtonLook::kDark, 88);
 }
@@ -103,6 +103,7 @@ void MakeBars(Ref<Object> root, Ref<MainMenuScript> home) {
 void MakeConnectingScreen(Ref<Object> root, Ref<MainMenuScript> home) {
   const Ref<Object> screen = home->m_ConnectingScreen = MakeFullScreen(root, "ConnectingScreen", theme::kPopupOrder);
   MakeTitleCard(screen);
+  MakeConnectingAnimation(screen, {0, -240});
   home->lbl_ConnectingInfo =
       MakeLabel(screen, "lbl_ConnectingInfo", "Connecting", theme::Body(32), {0, -330}, {640, 50});
   home->m_ReConnectButton = MakeButton(screen, "ReConnectButton", "Reconnect", ButtonLook::kGold, {0, -440}, {360, 96});
@@ -135,9 +136,9 @@ Ref<MainMenuScript> MakeHomeScene(Ref<Object> root) {
   MakeBackdrop(root);
   MakeHero(root);
   home->m_PlayNowButton =
-      MakePlayButton(root, "PlayNowButton", "Play Now", "Against the computer", "icon_cards", ButtonLook::kGold, -156);
+      MakePlayButton(root, "PlayNowButton", "Play Now", "Against the computer", "icon_cards", ButtonLook::kGold, -180);
   home->m_PlayOnelineButton = MakePlayButton(root, "PlayLiveButton", "Play Live", "Join a table of four",
-                                             "icon_players", ButtonLook::kGreen, -310);
+                                             "icon_players", ButtonLook::kGreen, -336);
   MakeBars(root, home);
   MakeConnectingScreen(root, home);
 

@@ -5,7 +5,6 @@
 #include "foundation/util/util.h"
 #include "platform/deployment_settings.h"
 #include "platform/system/device.h"
-#include "protocol/home_commands.h"
 #include "screens/home/main_menu_script.h"
 #include "screens/home/version.h"
 #include "widgets/connection_watchdog.h"
@@ -46,7 +45,7 @@ void MainMenuScript::onLoginSuccess(const ClientEvent& /*evt*/) {
 }
 
 void MainMenuScript::onRoomExtensionResponse(const ClientEvent& evt) {
-  using Commands = protocol::HomeCommands;
+  using Commands = IN_GAME_COMMANDS_HANDLE;
   switch (evt.params.GetInt("action")) {
     case Commands::ON_PLAYER_SIGN_IN_SUCCESS: SignIn(evt.params.RequireObject("profile")); break;
     case Commands::ON_PLAYER_PROFILE_UPDATE:

@@ -10,6 +10,7 @@
 #include "foundation/profile/player_profile.h"
 #include "foundation/profile/settings.h"
 #include "foundation/services/admob_ad_manager.h"
+#include "foundation/services/facebook_sdk.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/util/util.h"
 #include "screens/home/game_start.h"
@@ -48,9 +49,19 @@ void MainMenuScript::Start() {
   ListenToConnector();
   Connector::Instance()->connect();
   BindTap(m_ReConnectButton, this, &MainMenuScript::ReConnectButtonOnTap);
+  MessageBroker::Subscribe(*this, Messages::FacebookConnectSuccess,
+                           std::bind_front(&MainMenuScript::OnFacebookConnected, this));
+  ResumeSocialLogin();
   Settings::SetChipBaseDeapth(5);
   AddEventListener();
   GameManager::Instance()->StartMenuMusic();
+}
+
+void MainMenuScript::ResumeSocialLogin() {
+  // The first use logs a returning player in again. That takes a while, and only then is there a picture to show.
+  FacebookSDK::Instance();
+  MessageBroker::Subscribe(*this, Messages::AppFacebookConnected,
+                           [this](const std::string&, const Json&) { UpdateAvtar(false); });
 }
 
 void MainMenuScript::AddEventListener() {

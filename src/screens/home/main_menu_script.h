@@ -6,6 +6,8 @@
 
 #include "foundation/alert/alert_popup_script.h"
 #include "foundation/connection/listener_registry.h"
+#include "foundation/records/json.h"
+#include "protocol/home_commands.h"
 #include "screens/home/welcome_tutorial_script.h"
 #include "screens/profile/avatar_nick_name_script.h"
 #include "screens/profile/player_profile_script.h"
@@ -19,6 +21,10 @@ class MainMenuScript final : public Component {
  public:
   // The namespace of its listeners in the connector.
   static constexpr const char* HOME = "HOME";
+
+  using IN_GAME_COMMANDS_HANDLE = protocol::HomeCommands::HANDLE;
+  using IN_GAME_COMMANDS_SEND = protocol::HomeCommands::SEND;
+  using IN_GAME_COMMANDS_REASONS = protocol::HomeCommands::REASONS;
 
   Ref<Object> m_HUD_Top;
   Ref<Object> m_HUD_Bottom;
@@ -69,10 +75,16 @@ class MainMenuScript final : public Component {
   void onLoginFailed(const ClientEvent& evt);
   void onLogout(const ClientEvent& evt);
 
+  // The server's next profile brings whatever these would have to show.
+  void OnFacebookConnected(const std::string& /*url*/, const Json& /*parameters*/) {}
+  void onLastResultReceived(int /*value*/) {}
+  void ResultOkButtonOnTap() {}
+
  private:
   void Start() override;
   void Update() override;
 
+  void ResumeSocialLogin();
   void AddEventListener();
   void ShowBars(bool areShown);
   void GoBack();

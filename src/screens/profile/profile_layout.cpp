@@ -22,12 +22,12 @@ Ref<Object> MakeFirstRunCell(Ref<Object> parent) {
   const Ref<Object> cell = MakeGroup(parent, "AvatarCell");
   const Ref<AvatarNickNameItemScript> script = cell->Add<AvatarNickNameItemScript>();
   script->m_Bg = cell;
-  cell->Add<Button>(Vec2(116));
+  cell->Add<Button>(Vec2(126));
   script->m_AvatarIcon = MakeSprite(cell, "Avatar", kSocialAvatar);
-  script->m_AvatarIcon->Owner()->SetScale(104 / kAvatarSpriteSide);
-  script->SelecteBg = MakeSprite(cell, "Selected", "ring", Vec2(0), Vec2(116), theme::kGold);
+  script->m_AvatarIcon->Owner()->SetScale(112 / kAvatarSpriteSide);
+  script->SelecteBg = MakeSprite(cell, "Selected", "ring", Vec2(0), Vec2(126), theme::kGold);
   script->SelecteBg->SetActive(false);
-  MakeTick(script->SelecteBg, {36, -36});
+  MakeTick(script->SelecteBg, {40, -40});
   return cell;
 }
 
@@ -108,31 +108,31 @@ AvatarWidgets MakeAvatar(Ref<Object> parent, Vec2 at, float diameter) {
 Ref<AvatarNickNameScript> MakeFirstRunScreen(Ref<Object> parent) {
   const Ref<Object> root = MakeFullScreen(parent, "FirstRunScreen", theme::kScreenOrder + 100);
   const Ref<AvatarNickNameScript> screen = root->Add<AvatarNickNameScript>();
-  MakeLabel(root, "Title", "Take a seat", theme::Title(64), {0, 526}, {640, 90});
-  const Ref<Object> frame = MakeFrame(root, "Frame", {672, 820}, "", {0, 46});
+  MakeLabel(root, "Title", "Take a seat", theme::Title(64), {0, 540}, {640, 90});
+  const Ref<Object> frame = MakeFrame(root, "Frame", {660, 888}, "", {0, 22});
   const TextStyle heading = theme::Body(28, theme::kMuted);
 
-  MakeLabel(frame, "Heading", "What shall we call you?", heading, {0, 354}, {600, 40});
-  screen->m_PlayerInput = MakeInput(frame, "PlayerInput", {0, 280}, {580, 84}, kLongestName);
+  MakeLabel(frame, "Heading", "What shall we call you?", heading, {0, 386}, {600, 40});
+  screen->m_PlayerInput = MakeInput(frame, "PlayerInput", {0, 312}, {560, 84}, kLongestName);
   screen->m_PlayerInput->SetPlaceholder("Your name");
-  screen->lbl_AlertMsg = MakeLabel(frame, "lbl_AlertMsg", "", theme::Body(26, theme::kWarning), {0, 210}, {600, 38});
+  screen->lbl_AlertMsg = MakeLabel(frame, "lbl_AlertMsg", "", theme::Body(26, theme::kWarning), {0, 240}, {600, 38});
   screen->lbl_AlertMsg->SetActive(false);
 
-  MakeLabel(frame, "Heading", "Pick your avatar", heading, {0, 158}, {600, 40});
-  const Ref<ScrollView> view = MakeScrollView(frame, "AvatarScrollView", {0, -126}, {610, 500});
-  screen->m_Grid = view->content->Add<Grid>(5, Vec2(121, 124));
+  MakeLabel(frame, "Heading", "Pick your avatar", heading, {0, 170}, {600, 40});
+  const Ref<ScrollView> view = MakeScrollView(frame, "AvatarScrollView", {0, -138}, {600, 532});
+  screen->m_Grid = view->content->Add<Grid>(4, Vec2(146, 132));
   screen->prfb_AvatarItem = MakeFirstRunCell;
-  screen->m_CloseButton = MakeButton(root, "ConfirmButton", "Let's play", ButtonLook::kGold, {0, -452}, {460, 108});
+  screen->m_CloseButton = MakeButton(root, "ConfirmButton", "Let's play", ButtonLook::kGold, {0, -516}, {460, 108});
   return screen;
 }
 
 Ref<AvatarScreenScript> MakeAvatarPicker(Ref<Object> parent) {
   constexpr int kColumns = 3;
   constexpr float kSide = AvatarScreenScript::kCellSide;
-  const Popup popup = MakePopup(parent, "AvatarPicker", theme::kScreenOrder + 20, {620, 960}, "Pick your avatar");
+  const Popup popup = MakePopup(parent, "AvatarPicker", theme::kScreenOrder + 20, {640, 1000}, "Pick your avatar");
   const Ref<AvatarScreenScript> picker = popup.root->Add<AvatarScreenScript>();
   picker->m_CloseButton = MakeCloseButton(popup.frame);
-  const Ref<ScrollView> view = MakeScrollView(popup.frame, "AvatarScrollView", {0, -42}, {kColumns * kSide + 8, 806});
+  const Ref<ScrollView> view = MakeScrollView(popup.frame, "AvatarScrollView", {0, -42}, {kColumns * kSide + 8, 846});
   picker->m_Grid = view->content->Add<Grid>(kColumns, Vec2(kSide));
   picker->prfb_AvatarItem = MakePickerCell;
   return picker;

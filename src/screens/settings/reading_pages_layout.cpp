@@ -21,8 +21,8 @@ constexpr Section kHelp[] = {
      "Look at your cards and bid from 1 to 8 hands. Aces, kings and a long run of spades are your likely winners. Tap "
      "Hint if you are unsure."},
     {"Playing a hand",
-     "Everyone plays one card. Follow the suit that was led, and beat the best card on the table if you can. With none "
-     "of that suit, play a spade that wins if you have one. Cards that you may not play are dimmed."},
+     "Everyone plays one card. Follow the suit that was led. With none of it, you must play a spade that beats every "
+     "spade on the table, if you have one; otherwise play any card. Cards that you may not play are dimmed."},
     {"Spades are trumps",
      "The highest spade wins the hand. If there is none, the highest card of the suit that was led wins. Aces are high "
      "and twos are low. The winner leads next."},

@@ -7,15 +7,15 @@
 namespace skarnel {
 namespace {
 
-constexpr Vec2 kRowSize{596, 136};
-constexpr float kRowPitch = 148;
+constexpr Vec2 kRowSize{596, 146};
+constexpr float kRowPitch = 160;
 
 Ref<Object> MakeRow(Ref<Object> parent) {
   const Ref<Object> row = MakeSprite(parent, "StoreItem", "rounded", Vec2(0), kRowSize, theme::kRow);
   const Ref<StoreItemScript> script = row->Add<StoreItemScript>();
-  MakeSprite(row, "Glow", "glow", {-216, 0}, Vec2(150), theme::kGold.WithAlpha(0.22f));
+  MakeSprite(row, "Glow", "glow", {-216, 0}, Vec2(136), theme::kGold.WithAlpha(0.22f));
   script->m_iCon = MakeSprite(row, "Pack", "", {-216, 0});
-  script->Top_iCon = MakeSprite(row, "Badge", "", {-274, 44});
+  script->Top_iCon = MakeSprite(row, "Badge", "", {-274, 49});
   script->ValueText =
       MakeLabel(row, "ValueText", "", theme::Aligned(Align::kLeft, theme::Heavy(38)), {-22, 16}, {228, 50});
   MakeLabel(row, "Unit", "chips", theme::Aligned(Align::kLeft, theme::Body(24, theme::kMuted)), {-22, -26}, {228, 34});
@@ -41,13 +41,13 @@ void MakeHeader(Ref<StoreScript> store) {
 
 void MakeShelf(Ref<StoreScript> store) {
   const Ref<Object> shelf = MakeSprite(store, "Shelf", "panel", Vec2(0), {660, 0});
-  store->_Bg_2 = shelf->Add<EdgeSpan>(112, -300);
+  store->_Bg_2 = shelf->Add<EdgeSpan>(40, -300);
   const Ref<Object> head = store->_Bg_2->head = MakeGroup(shelf, "Head");
   const Ref<Object> foot = store->_Bg_2->foot = MakeGroup(shelf, "Foot");
 
   store->m_ChipButton = MakeTappable(MakeSprite(head, "ChipButton", "button_dark", Vec2(0), {240, 72}));
   MakeLabel(store->m_ChipButton, "Label", "Chips", theme::Heavy(32, Color()), Vec2(0), {200, 60});
-  MakeLabel(foot, "Note", "Chips are for play, and have no cash value.", theme::Body(22, theme::kMuted), {0, 42},
+  MakeLabel(foot, "Note", "Chips are for play, and have no cash value.", theme::Body(22, theme::kMuted), {0, 44},
             {580, 34});
 
   const Vec2 size(kRowSize.x + 4, 5 * kRowPitch);
