@@ -151,7 +151,7 @@ TEST_F(HomeScreensTest, APurchaseThatWouldOverflowTheChipsTakesNoDiamonds) {
 }
 
 TEST_F(HomeScreensTest, TheProfileShowsSharesAndASampleOfTheBestHand) {
-  SignIn({{"totalHands", 7}, {"weeklyProfit", 2}, {"bestHand", 5}, {"pot", 2'000'000'000}, {"gold", 99999}});
+  SignIn({{"totalHands", 7}, {"weeklyProfit", 2}, {"bestHand", 5}, {"pot", 2'147'400'000}, {"gold", 99999}});
   PlayerProfile::SetTotalHands(9);
   player.Tap("HUD_Top/Avatar");
   player.Wait(0.2);

@@ -50,9 +50,14 @@ TEST(Launch, WhatThePlayerChangedIsThereAfterARestart) {
   player.Tap("SettingButton");
   player.Tap("SoundButton");
   player.Tap("VibrationButton");
-  // As an offline game leaves them; the server knows nothing of it.
-  PlayerProfile::SetTotalHands(13);
-  PlayerProfile::SetTotalHandsWin(4);
+  player.Back();
+
+  // The server hears nothing of an offline round, and its profile must not wipe the count.
+  player.Tap("PlayNowButton");
+  player.Tap("OkButton");
+  player.WaitUntil(
+      "a hand won", [] { return PlayerProfile::totalHandsWin() > 0; }, 240);
+  const int handsWon = PlayerProfile::totalHandsWin();
 
   player.Restart();
   player.ReachHome();
@@ -71,7 +76,15 @@ TEST(Launch, WhatThePlayerChangedIsThereAfterARestart) {
   player.Shot("returning-profile");
   EXPECT_EQ(player.TextOf("lbl_Chips"), "1.5 La");
   EXPECT_EQ(player.TextOf("lbl_Gold"), "0");
-  EXPECT_EQ(player.TextOf("lbl_HandsWinPer"), "30 %");
+  EXPECT_EQ(player.TextOf("lbl_TotalHandsWin"), std::to_string(handsWon));
+}
+
+TEST(Launch, TheWelcomeOfferLeadsToTheTutorial) {
+  Player player;
+  player.Tap("ConfirmButton");
+  player.Tap("WelcomePopup/YesButton");
+  EXPECT_EQ(player.Scene(), scenes::kSkarnelGame);
+  player.WaitFor("Welcome to Skarnel Tutorial.");
 }
 
 TEST(Launch, TheSceneToOpenIsOpenedOnceForANamedPlayer) {

@@ -42,9 +42,9 @@ void MakeHero(Ref<Object> root) {
   const auto chip = [&front](const char* sprite, Vec2 at, float size, float degrees) {
     MakeSprite(front, "Chip", sprite, at, Vec2(size))->Owner()->SetRotation(degrees);
   };
-  chip("home_chip_green", {-296, -112}, 84, 12);
-  chip("home_chip_red", {-262, -164}, 100, -14);
-  chip("home_chip_blue", {284, -140}, 96, 18);
+  chip("home_chip_green", {-300, -64}, 84, 12);
+  chip("home_chip_red", {-250, -98}, 100, -14);
+  chip("home_chip_blue", {272, -88}, 96, 18);
   const auto glint = [&front](Vec2 at, float size) {
     MakeSprite(front, "Glint", "spark", at, Vec2(size), theme::kGold);
   };

@@ -17,6 +17,7 @@ namespace skarnel {
 
 void AvatarNickNameScript::Start() {
   BindTap(m_CloseButton, this, &AvatarNickNameScript::CloseButtonOnTap);
+  m_PlayerInput->onSubmit = [this] { CloseButtonOnTap(); };
   strRandomNickname = RandomNickname();
   m_PlayerInput->SetValue(strRandomNickname);
   if (listAvatars.empty()) DisplayAvatars();

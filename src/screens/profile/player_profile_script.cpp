@@ -44,6 +44,7 @@ void PlayerProfileScript::Start() {
   BindTap(m_PlayerIcon, this, &PlayerProfileScript::PlayerIconOnTap);
   BindTap(m_FacebookPicture, this, &PlayerProfileScript::PlayerIconOnTap);
   BindTap(m_EditNameButton, this, &PlayerProfileScript::EditNameButtonOnTap);
+  InputName->onSubmit = [this] { EditNameButtonOnTap(); };
   avatarScreenScript->_CallBAck = [this](bool bV) { UpdateAvtar(bV); };
 }
 

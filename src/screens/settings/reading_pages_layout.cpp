@@ -72,7 +72,7 @@ void MakeHelpPage(Ref<SettingsScript> settings) {
 }
 
 void MakeAboutPage(Ref<SettingsScript> settings) {
-  const Ref<Sprite> page = MakeFrame(settings, "AboutBG", {640, 880}, "About");
+  const Ref<Sprite> page = MakeFrame(settings, "AboutBG", {640, 936}, "About");
   page->SetActive(false);
   settings->m_AboutBG = page;
   settings->m_AboutCloseButton = MakeCloseButton(page, "AboutCloseButton");

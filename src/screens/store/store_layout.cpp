@@ -51,7 +51,7 @@ void MakeShelf(Ref<StoreScript> store) {
             {580, 34});
 
   const Vec2 size(kRowSize.x + 4, 5 * kRowPitch);
-  const Ref<ScrollView> list = MakeScrollView(head, "ChipScrollView", {0, -54 - size.y / 2}, size);
+  const Ref<ScrollView> list = MakeScrollView(shelf, "ChipScrollView", {0, 16}, size);
   store->m_Chip_ScrollView_l3 = list;
   store->m_ChipVerticaleBar_l4 = list->barTrack;
   store->m_GridChip = list->content->Add<Grid>(1, Vec2(size.x, kRowPitch));
