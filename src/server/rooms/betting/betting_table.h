@@ -38,6 +38,7 @@ class BettingTable : public Table {
   void See(const Player& player);
   void Reveal(const Player& player);
   void Pack(const Player& player);
+  void GoOnAfterPack(double pause);
   void Bet(Player& player, int chips);
   void Show(Player& player, int chips);
   void AskSideShow(Player& player, int chips);

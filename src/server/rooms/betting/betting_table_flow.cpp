@@ -26,7 +26,7 @@ void BettingTable::StartHand() {
 
 void BettingTable::PassTurn() {
   m_phase = Phase::kPause;
-  if (m_hand.CountIn() == 1 || m_hand.IsAtPotLimit()) return EndHand();
+  if (m_hand.IsAtPotLimit()) return EndHand();
   m_turn = m_hand.InAfter(m_turn).front();
   if (m_hand.MustSee(m_turn)) Reveal(*At(m_turn));
   StartTurn();
@@ -59,7 +59,13 @@ void BettingTable::Pack(const Player& player) {
   m_hand.Pack(player.Seat());
   Broadcast(Event(Wire::ON_STATE_UPDATE, player));
   EndTurn(player, 0);
-  NextStep(pauses::kAfterTurn, [this] { PassTurn(); });
+  GoOnAfterPack(pauses::kAfterTurn);
+}
+
+void BettingTable::GoOnAfterPack(double pause) {
+  // The last player is paid at once: were he to leave during a pause, the pot would be nobody's.
+  if (m_hand.CountIn() == 1) return EndHand();
+  NextStep(pause, [this] { PassTurn(); });
 }
 
 void BettingTable::Bet(Player& player, int chips) {
@@ -121,7 +127,7 @@ void BettingTable::PackLoser(int seat) {
     m_hand.Pack(seat);
     Broadcast(Event(Wire::ON_STATE_UPDATE, *At(seat)));
   }
-  NextStep(pauses::kLoserPacks, [this] { PassTurn(); });
+  GoOnAfterPack(pauses::kLoserPacks);
 }
 
 void BettingTable::EndHand() {
