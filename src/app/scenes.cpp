@@ -8,6 +8,7 @@
 #include "screens/helpers/resize_ui_root_manual_height.h"
 #include "screens/home/home_layout.h"
 #include "skarnel/layout/skarnel_layout.h"
+#include "tablegame/layout/table_scene_layout.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel {
@@ -36,6 +37,7 @@ void AddScenes(const Options& options) {
       {scenes::kMain, home},
       {scenes::kSkarnelMain, home},
       {scenes::kSkarnelGame, MakeSkarnelScene},
+      {scenes::kTableGame, tablegame::MakeTableScene},
   };
   for (const auto& [name, layout] : table) {
     Shared<World>().AddScene(name, [layout = layout](Ref<Object> root) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "foundation/profile/settings.h"
+
+namespace skarnel::tablegame {
+
+// A part of the table with a voice of its own, so that one seat's sound never cuts off another's.
+class AudibleScript : public Component {
+ public:
+  static constexpr const char* BetOnDeskSound = "BetOnDeskSound";
+  static constexpr const char* CollectCoinsSound = "CollectCoinsSound";
+
+  Ref<AudioSource> m_AudioSource;
+
+  void PlaySound(const std::string& clip, bool isLoop = false) {
+    if (!Settings::IsSoundFxOn()) return;
+    m_AudioSource->SetClip(clip);
+    m_AudioSource->SetLooping(isLoop);
+    m_AudioSource->Play();
+  }
+};
+
+}  // namespace skarnel::tablegame

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// The loose things that fly across the table.
+namespace skarnel::tablegame {
+
+// A copy of the template under `parent`, lying where `origin` is on screen.
+Ref<Object> SpawnAt(const Template& make, Ref<Object> parent, Ref<Object> origin);
+Ref<Object> SpawnChip(const Template& make, Ref<Object> parent, Ref<Object> origin, int value);
+// Somewhere in the pot, seen from its middle.
+Vec2 RandomPlaceInPot();
+
+// A card back, drawn above all chips.
+Ref<Object> SpawnCard(const Template& make, Ref<Object> parent, Ref<Object> origin);
+// Spins it to its parent's origin, where it vanishes.
+void TossCard(Ref<Object> card, float seconds);
+
+}  // namespace skarnel::tablegame

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "foundation/alert/alert_popup_script.h"
+#include "screens/menu/menu_button_script.h"
+#include "screens/settings/settings_script.h"
+#include "screens/social/emoji_screen_script.h"
+#include "screens/store/store_script.h"
+#include "tablegame/hud/table_info_script.h"
+
+namespace skarnel::tablegame {
+
+// The table's top bar, and its back key.
+class InGameHudScript final : public Component {
+ public:
+  Ref<AlertPopupScript> alertPopupScript;
+  Ref<MenuButtonScript> menuButtonScript;
+  Ref<SettingsScript> settingsScript;
+  Ref<StoreScript> storeScript;
+  Ref<EmojiScreenScript> emojiScreenScript;
+  Ref<TableInfoScript> tableInfoScript;
+  Ref<Object> m_MenuButton;
+  Ref<Object> m_SettingsButton;
+  Ref<Object> m_StoreButton;
+
+  void MenuButtonOnTap() { menuButtonScript->SetActive(true); }
+  void SettingsButonOnTap() { settingsScript->SetActive(true); }
+  void StoreButtonOnTap();
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnBackKey();
+};
+
+}  // namespace skarnel::tablegame

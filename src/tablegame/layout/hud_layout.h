@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "foundation/alert/alert_popup_script.h"
+#include "tablegame/dealer/dealer_entity.h"
+
+namespace skarnel::tablegame {
+
+// The top bar with the screens that it opens, and the bottom with the action bar, the social buttons and the bonus.
+// The dealer must have its own seat already.
+void MakeTableHud(Ref<Object> root, DealerEntity& dealer, Ref<AlertPopupScript> alert);
+
+}  // namespace skarnel::tablegame
