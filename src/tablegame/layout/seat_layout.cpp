@@ -11,7 +11,7 @@ namespace skarnel::tablegame {
 namespace {
 
 // Seat 1 is lower right, so that the turn, which moves to the previous seat, goes round clockwise.
-constexpr std::array<Vec2, kSeats> kSeatPlaces = {{{0, -414}, {284, -82}, {284, 274}, {-284, 274}, {-284, -82}}};
+constexpr std::array<Vec2, kSeats> kSeatPlaces = {{{0, -414}, {284, -82}, {284, 266}, {-284, 266}, {-284, -82}}};
 
 // Above the avatar and the cards, below the chips.
 constexpr int kBadgeDepth = 12;
@@ -171,7 +171,7 @@ Ref<PlayerOpponentEntity> MakeOpponentSeat(Ref<Object> parent, int displaySeat, 
   const SeatPlan plan{.avatar = 104,
                       .plate = {0, -82},
                       .statusTop = {inwards * 132, -34},
-                      .handRank = {inwards * 146, 116},
+                      .handRank = {inwards * 132, 116},
                       .dealerMark = {inwards * 42, 42},
                       .gift = {inwards * -46, -32},
                       .inset = inwards * 48};

@@ -119,9 +119,10 @@ void PlayerEntity::seeCards(const cards::Cards& cards, Core::Current* snapshot) 
   deactivateSeeButton();
   seen = true;
   CardDeck->SetActive(true);
-  StartCardRoutine(SeeCardAnim(cards));
+  playerCards = cards;
+  SetHandRank(playerCards);
+  StartCardRoutine(SeeCardAnim(playerCards));
   if (snapshot != nullptr && turnRing->timerActive && snapshot->blind > 0) snapshot->bet = Doubled(snapshot->stake);
-  SetHandRank(cards);
 }
 
 Routine PlayerEntity::SeeCardAnim(cards::Cards cards) {

@@ -85,12 +85,12 @@ void PlayerOpponentEntity::pack() {
   StartCardRoutine(CardPackAnimation());
 }
 
-void PlayerOpponentEntity::showCards(const cards::Cards& pCards) {
+void PlayerOpponentEntity::showCards(cards::Cards pCards) {
   CardDeck->SetActive(false);
   CardSeeBG->SetActive(true);
   for (const Ref<CardScript>& card : SeeCardsArray) card->SetEmpty();
-  StartCardRoutine(SeeCardAnim(pCards));
   SetHandRank(pCards);
+  StartCardRoutine(SeeCardAnim(pCards));
 }
 
 Routine PlayerOpponentEntity::SeeCardAnim(cards::Cards cards) {

@@ -27,7 +27,7 @@ class PlayerOpponentEntity final : public SeatEntity {
 
   void placeBet(int value, const Completion& completion = {}) override;
   void pack() override;
-  void showCards(const cards::Cards& pCards);
+  void showCards(cards::Cards pCards);
   void hideCards() override;
   void showWinner() override { Crown(8); }
 

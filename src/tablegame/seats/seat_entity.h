@@ -115,7 +115,8 @@ class SeatEntity : public AudibleScript {
 
   void ChaalChipAnimation(int value);
   void MarkPacked();
-  void SetHandRank(cards::Cards cards);
+  // Naming the hand also sorts it, which is how it is then laid out.
+  void SetHandRank(cards::Cards& cards);
   void Crown(float ringSeconds);
 
   // A reset ends these, so that none of them touches the next hand's cards.

@@ -25,7 +25,7 @@ void SeatEntity::hideCards() {
   for (const Ref<CardScript>& card : CardsArray) card->SetActive(false);
 }
 
-void SeatEntity::SetHandRank(cards::Cards cards) {
+void SeatEntity::SetHandRank(cards::Cards& cards) {
   m_HandRankBG->SetActive(!cards.empty());
   lbl_HandRank->SetText(Util::GetHandRankWithPercentage(cards));
 }
