@@ -11,10 +11,10 @@
 #include <asio/ssl.hpp>
 #include <chrono>
 #include <deque>
-#include <fstream>
 #include <random>
 
 #include "cards/trick_rules.h"
+#include "measure.h"
 #include "protocol/lines.h"
 #include "protocol/skarnel_commands.h"
 #include "protocol/wire.h"
@@ -158,22 +158,6 @@ class Client {
   std::optional<Clock::time_point> m_playedAt;
   bool m_hasPlayed = false;
 };
-
-double ResidentKiB(pid_t process) {
-  std::ifstream status(fmt::format("/proc/{}/status", process));
-  double size = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmRSS:") status >> size;
-  }
-  return size;
-}
-
-double CpuSeconds(pid_t process) {
-  clockid_t clock{};
-  timespec used{};
-  if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
-  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
-}
 
 bool Measure(int clientCount, int seconds) {
   const test::TempDir folder;

@@ -1,3 +1,5 @@
+#include <spdlog/spdlog.h>
+
 #include "app/application.h"
 #include "engine/assets.h"
 #include "engine/window.h"
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     Window window(application.GetEngine(), {.title = "Skarnel", .size = options.size});
     application.GetEngine().Step();
     window.Present();
+    spdlog::debug("first frame");
     if (const auto icon = Picture::Decode(Shared<Assets>().Read("icon.png").value_or(""))) window.SetIcon(*icon);
     window.Run();
   });

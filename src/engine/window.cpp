@@ -31,10 +31,11 @@ PixelSize SizeThatFitsDisplay() {
   return {static_cast<int>(height * Screen::kDesignWidth / Screen::kDesignHeight), static_cast<int>(height)};
 }
 
-// SDL falls back to drivers that show nothing, unless it was told which one to use.
-bool HasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy");
+// Left to itself, SDL would fall back to a driver that shows nothing. The user's SDL_VIDEODRIVER still comes first.
+void ChooseVisibleDrivers() {
+  // Without this folder there can be no Wayland, and asking for it prints a complaint.
+  const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
 }
 
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {
@@ -65,11 +66,13 @@ Window::Window(Engine& engine, const Options& options) : m_engine(engine) {
   if (options.isOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    ChooseVisibleDrivers();
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   try {
     Open(options);
   } catch (...) {
@@ -81,7 +84,6 @@ Window::Window(Engine& engine, const Options& options) : m_engine(engine) {
 Window::~Window() { Close(); }
 
 void Window::Open(const Options& options) {
-  if (!HasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
   const PixelSize size = options.size ? *options.size : SizeThatFitsDisplay();
   m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                               size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -137,9 +139,10 @@ void Window::Present() {
   SDL_RenderPresent(m_renderer);
 }
 
-Picture Window::Capture() {
+Picture Window::Capture(std::optional<PixelSize> part) {
   Draw();
-  Picture picture(Shared<Screen>().PixelWidth(), Shared<Screen>().PixelHeight());
+  const PixelSize size = part.value_or(PixelSize{Shared<Screen>().PixelWidth(), Shared<Screen>().PixelHeight()});
+  Picture picture(size.width, size.height);
   const SDL_Rect all{0, 0, picture.Width(), picture.Height()};
   if (SDL_RenderReadPixels(m_renderer, &all, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.Width() * 4) != 0) {
     Fail("cannot read the frame");

@@ -44,8 +44,8 @@ class Window {
   void Run();
   // Draws the scene and shows it.
   void Present();
-  // Draws the scene and gives its pixels.
-  Picture Capture();
+  // Draws the scene and gives its pixels: all of them, or that many from the top left.
+  Picture Capture(std::optional<PixelSize> part = {});
 
  private:
   void Open(const Options& options);

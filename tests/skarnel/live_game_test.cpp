@@ -1,4 +1,4 @@
-#include "engine/scene/object.h"
+#include "app/embedded_server.h"
 #include "foundation/connection/connector.h"
 #include "table_view.h"
 
@@ -119,6 +119,29 @@ TEST(LiveGame, AnIdlePlayerIsPlayedForAndEveryReturnFromTheBackgroundEndsTheGame
   live.player.WaitFor("Connection Lost");
   live.player.Back();
   live.player.WaitFor("Play Live");
+}
+
+TEST(LiveGame, SomeoneWhoLeavesTurnsIntoABot) {
+  LivePlayer live({});
+  live.player.Tap("Play Live");
+  server::Server& server = live.player.Drive().App().BuiltInServer()->Core();
+  const server::ConnectionId other = server.Open();
+  server.Feed(other, R"({"op":"login","zone":"BasicExamples","params":{"isGuest":true}})");
+  server.Feed(other, R"({"op":"join","room":"Skarnel"})");
+  server.Feed(other,
+              R"({"op":"extension","name":"client_cmd","room":"Skarnel","params":{"cmd":600,"data":{"lid":7}}})");
+  live.Seating();
+  const auto dots = [&](Color color) {
+    return std::ranges::count(live.player.All("iConStatus"), color, &View::Item::color);
+  };
+  EXPECT_EQ(dots({0, 1, 0}), 2);
+
+  server.Close(other);
+  live.player.Wait(0.5);
+  EXPECT_EQ(dots({1, 0, 0}), 3);
+  EXPECT_EQ(TableView(live.player).Name(0), "Ace4821");
+  live.watcher.PlayUntil(1);
+  live.ExpectTheServersTrick(0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <spdlog/spdlog.h>
+
 #include <stdexcept>
 
 #include "engine/faults.h"
@@ -116,6 +118,7 @@ void World::SwitchScene(const std::string& name) {
   }
   DestroyDoomed();
   m_sceneName = name;
+  spdlog::debug("scene {}", name);
   Guarded(name, [&] { Build([&] { m_scenes.at(name)(Object::Create(name)); }); });
 }
 

@@ -103,6 +103,8 @@ void MakeTutorialPopups(Ref<Object> parent, Ref<SK_InGameManager> game) {
   const Ref<TutorialMsgPopupScript> messages = bottom->Add<TutorialMsgPopupScript>();
   const Ref<Object> panel = MakeSprite(bottom, "TutorialPopup", "panel", Vec2(0), {688, 176});
   panel->SetActive(false);
+  const Ref<Object> tab = MakeSprite(panel, "Tab", "banner", {0, 98}, {190, 48});
+  MakeLabel(tab, "Title", "Tutorial", theme::Title(26), Vec2(0), {160, 40});
   messages->m_TutorialPopup = panel;
   messages->lbl_TutorialMsg =
       MakeLabel(panel, "lbl_TutorialMsg", "", theme::Wrapped(theme::Body(30)), Vec2(0), {624, 148});

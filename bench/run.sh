@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Prints every figure of docs/performance.md. Run it on an idle machine; it takes about three minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+benches=(window_bench offline_bench live_bench)
+tools/build.sh release "${benches[@]}"
+for bench in "${benches[@]}"; do
+  echo "== $bench"
+  "build/release/bin/$bench"
+done
