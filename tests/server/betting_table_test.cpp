@@ -6,6 +6,7 @@
 
 #include "protocol/table_game_commands.h"
 #include "protocol/wire.h"
+#include "server/chance.h"
 #include "server/rooms/betting/betting_hand.h"
 #include "support/soak.h"
 #include "support/test_server.h"
@@ -137,6 +138,25 @@ TEST(BettingTableTest, OverManyHandsChipsAreConservedTheBestHandWinsAndNoCardLea
   EXPECT_EQ(client.Chips(), auditor.Chips(client.userId));
   EXPECT_THAT(auditor.repertoire, testing::UnorderedElementsAre("blind", "seen", "raise", "pack", "show", "accept",
                                                                 "refuse", "pot limit", "tip", "emoji"));
+}
+
+TEST(BettingTableTest, PeopleWhoComeGoAndTapAtRandomNeverBreakOrStallATable) {
+  TestServer server;
+  server.step = 0.4;
+  Chance chance(3);
+  std::vector<TestClient*> people;
+  for (int lid = 0; lid < 5; ++lid) people.push_back(&server.Sit(protocol::ROOM_ORX, lid));
+
+  for (int step = test::Soak(1500); step > 0; --step) {
+    for (TestClient* person : people) {
+      person->Forget();
+      if (chance.OneIn(60)) person->Sit(protocol::ROOM_ORX, person->lid);
+      const int command = chance.AnyOf(std::vector{Wire::SEE, Wire::SHOW, Wire::SIDE_SHOW, Wire::ANSWER_SIDE_SHOW});
+      if (chance.OneIn(2)) person->Command(chance.OneIn(8) ? Wire::PACK : command, {{"accept", chance.Index(2)}});
+    }
+    server.Run(server.step);
+  }
+  for (TestClient* person : people) server.Await(*person, Wire::ON_PLAY_TURN, 30);
 }
 
 // Four people, so no bots, at the first turn of a hand. `order` is the order of play.

@@ -2,12 +2,12 @@
 
 #include "engine/scene/screen.h"
 #include "engine/shared_state.h"
+#include "widgets/notch.h"
 
 namespace skarnel {
 
 void ResizeUIRootManualHeight::Resize() {
-  Screen& screen = Shared<Screen>();
-  if (screen.PixelWidth() == 1125 && screen.PixelHeight() == 2436) screen.SetManualHeight(1470);
+  if (IsNotchedScreen()) Shared<Screen>().SetManualHeight(1470);
 }
 
 // The height belongs to the scene: the window may have another size by the next one.
