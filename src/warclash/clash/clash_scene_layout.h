@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace skarnel::clash {
+
+void MakeClashScene(Ref<Object> root);
+
+}  // namespace skarnel::clash
