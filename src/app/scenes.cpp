@@ -9,6 +9,7 @@
 #include "screens/home/home_layout.h"
 #include "skarnel/layout/skarnel_layout.h"
 #include "tablegame/layout/table_scene_layout.h"
+#include "warclash/clash/clash_scene_layout.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel {
@@ -38,6 +39,7 @@ void AddScenes(const Options& options) {
       {scenes::kSkarnelMain, home},
       {scenes::kSkarnelGame, MakeSkarnelScene},
       {scenes::kTableGame, tablegame::MakeTableScene},
+      {scenes::kClash, clash::MakeClashScene},
   };
   for (const auto& [name, layout] : table) {
     Shared<World>().AddScene(name, [layout = layout](Ref<Object> root) {

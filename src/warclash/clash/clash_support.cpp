@@ -2,19 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/atlas.h"
-#include "engine/shared_state.h"
 #include "foundation/broker/message_broker.h"
-#include "foundation/config/game_config.h"
 #include "foundation/connection/constant.h"
 #include "foundation/profile/player_profile.h"
 #include "foundation/util/util_sprites.h"
+#include "screens/profile/avatar_display.h"
 
 namespace skarnel::clash {
 
-void ShowAvatar(Ref<Sprite> icon, int avatarIndex, int size) {
-  const std::string name = fmt::format("UserIcon_{}", avatarIndex);
-  icon->SetSprite(Shared<Atlas>().Find(name) != nullptr ? name : GameConfig::FACEBOOK_AVATAR_NAME);
+void ShowFace(Ref<Sprite> icon, int avatarIndex, int size) {
+  ShowAvatarSprite(icon, fmt::format("UserIcon_{}", avatarIndex));
   Util::SetObjectBySize(size, icon);
 }
 

@@ -10,7 +10,7 @@ namespace skarnel::clash {
 inline constexpr int CARD_HEIGHT = 120;
 
 // An avatar that has no picture gets the neutral face.
-void ShowAvatar(Ref<Sprite> icon, int avatarIndex, int size);
+void ShowFace(Ref<Sprite> icon, int avatarIndex, int size);
 
 // "Score : 3".
 std::string ScoreText(int score);

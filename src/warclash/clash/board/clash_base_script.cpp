@@ -182,6 +182,8 @@ void ClashBaseScript::DestroyBootChips() {
 void ClashBaseScript::ReSetAllVariables() {
   StopAllRoutines();
   m_PlayerCardsContainer->SetActive(true);
+  // They would otherwise finish shrinking in view of the next match.
+  for (const Ref<Object> card : PlayerCards) card->SetActive(false);
   cardsTopHide();
   cardsCenterHide();
   cardsBottomHide();

@@ -11,7 +11,7 @@ constexpr float kPrizeRise = 80;
 
 }  // namespace
 
-void ClashPlayerScript::SetAvatar(int number) { ShowAvatar(PlayerIcon, number, kAvatarSize); }
+void ClashPlayerScript::SetAvatar(int number) { ShowFace(PlayerIcon, number, kAvatarSize); }
 
 void ClashPlayerScript::UpdateScore(int delta) {
   iScore += delta;

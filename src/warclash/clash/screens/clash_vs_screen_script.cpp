@@ -36,7 +36,7 @@ void ClashVsSCreenScript::Show() {
 
 void ClashVsSCreenScript::ShowScreenWithBluePlayer(const std::string& name, int chips, int avatarIndex) {
   CancelButton->SetActive(true);
-  ShowAvatar(BluePlayerIcon, avatarIndex, kAvatarSize);
+  ShowFace(BluePlayerIcon, avatarIndex, kAvatarSize);
   lbl_BlueName->SetText(name);
   lbl_BluePot->SetText(Util::GetChipInString(chips));
   m_SearchContainer->SetActive(true);
@@ -47,7 +47,7 @@ void ClashVsSCreenScript::ShowScreenWithBluePlayer(const std::string& name, int 
 
 void ClashVsSCreenScript::UpdateSearchInfo(const std::string& name, int chips, int avatarIndex) {
   CancelButton->SetActive(false);
-  ShowAvatar(RedPlayerIcon, avatarIndex, kAvatarSize);
+  ShowFace(RedPlayerIcon, avatarIndex, kAvatarSize);
   lbl_RedName->SetText(name);
   lbl_RedPot->SetText(Util::GetChipInString(chips));
   m_SearchContainer->SetActive(false);
@@ -122,7 +122,7 @@ Routine ClashVsSCreenScript::UpdateSearchPlayerIcon() {
   for (int iIndex = 0;; ++iIndex) {
     co_await Seconds(kStepSeconds);
     if (iIndex >= m_avatarCount) iIndex = 0;
-    ShowAvatar(spr_SearchPlayerIcon, iIndex, kAvatarSize);
+    ShowFace(spr_SearchPlayerIcon, iIndex, kAvatarSize);
   }
 }
 

@@ -22,7 +22,7 @@ void ShowOutcome(const Side& side, int score) {
 }
 
 void ShowPlayer(const Side& side, const ClashConstant::Player& player, int reward, const std::string& scoreText) {
-  ShowAvatar(side.PlayerIcon, player.avatarIndex, ClashWinScreenScript::kAvatarSize);
+  ShowFace(side.PlayerIcon, player.avatarIndex, ClashWinScreenScript::kAvatarSize);
   side.lbl_Name->SetText(player.name);
   side.lbl_Chip->SetText(Util::GetChipInString(player.pot));
   side.lbl_RewardPoint->SetText((reward > 0 ? "+" : "") + Util::GetChipInString(reward));
