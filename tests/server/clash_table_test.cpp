@@ -123,7 +123,7 @@ TEST(ClashTable, ALeaverSendsTheOtherBackToTheSearchButNeverDuringTheScoring) {
       server.Sit(ROOM_CLASH, 3);
       server.Run(27);
       EXPECT_EQ(ada.actions.size(), 1);
-      server.Await(ada, 805, 2);
+      EXPECT_EQ(server.Await(ada, 800, 2).GetObject("player").GetInt("pot"), chips);
     }
     EXPECT_FALSE(ada.Last(805).Has("results"));
     server.Await(ada, 802, 8);

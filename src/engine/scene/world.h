@@ -24,6 +24,7 @@ class World {
   void AddScene(std::string name, SceneLayout layout);
   // Replaces everything that is not persistent, at the end of the frame. The last request wins.
   void LoadScene(const std::string& name);
+  bool IsLoadPending() const { return m_nextScene.has_value(); }
   const std::string& SceneName() const { return m_sceneName; }
 
   // Components made inside `build` wake when it returns.

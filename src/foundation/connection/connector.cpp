@@ -7,6 +7,7 @@
 #include "engine/faults.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/shared_state.h"
 
 namespace skarnel {
@@ -47,8 +48,10 @@ void Connector::Awake() {
 }
 
 void Connector::Update() {
+  // What arrives between two scenes is for the next one, such as the balance that answers a leave.
+  const auto isBetweenScenes = [] { return Shared<World>().IsLoadPending(); };
   // Held for the whole call, because a listener may drop or replace the client.
-  if (const auto polled = m_client) polled->ProcessEvents(Shared<Clock>().RealTime());
+  if (const auto polled = m_client) polled->ProcessEvents(Shared<Clock>().RealTime(), isBetweenScenes);
 }
 
 void Connector::OnApplicationQuit() { disconnect(); }

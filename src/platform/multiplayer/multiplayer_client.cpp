@@ -44,11 +44,11 @@ void MultiplayerClient::Disconnect() {
 }
 
 // A listener may hang up at any step, which is why each one looks at the link or the phase afresh.
-void MultiplayerClient::ProcessEvents(double now) {
+void MultiplayerClient::ProcessEvents(double now, const std::function<bool()>& isBusy) {
   m_now = now;
   if (m_link) m_link->Poll();
   if (m_link) FollowSetUp();
-  ReceiveLines();
+  ReceiveLines(isBusy);
   if (IsConnected() && m_link->CurrentState() == Link::State::Closed) Fail(m_link->Error());
   if (m_link) KeepAlive();
 }
@@ -69,8 +69,8 @@ void MultiplayerClient::FollowSetUp() {
   }
 }
 
-void MultiplayerClient::ReceiveLines() {
-  while (m_phase == Phase::Ready) {
+void MultiplayerClient::ReceiveLines(const std::function<bool()>& isBusy) {
+  while (m_phase == Phase::Ready && !(isBusy && isBusy())) {
     const std::optional<std::string> line = m_link->Receive();
     if (!line) return;
     Object message;

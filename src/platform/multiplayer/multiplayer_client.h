@@ -37,7 +37,8 @@ class MultiplayerClient {
   void InitCrypto();
   // No event follows.
   void Disconnect();
-  void ProcessEvents(double now);
+  // The server's messages stay queued for as long as `isBusy` says so.
+  void ProcessEvents(double now, const std::function<bool()>& isBusy = {});
 
   bool IsConnecting() const { return m_phase == Phase::Connecting; }
   bool IsConnected() const { return m_phase != Phase::Offline && m_phase != Phase::Connecting; }
@@ -56,7 +57,7 @@ class MultiplayerClient {
   enum class Phase { Offline, Connecting, AwaitingEncryption, Encrypting, Untrusted, Ready };
 
   void FollowSetUp();
-  void ReceiveLines();
+  void ReceiveLines(const std::function<bool()>& isBusy);
   void HandleMessage(const protocol::Object& message);
   ClientEvent ToEvent(const protocol::Object& message) const;
   void KeepAlive();

@@ -62,6 +62,8 @@ struct Ending {
   bool (*isWanted)(const ClashScore&);
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 class ClashMatch : public ::testing::TestWithParam<Ending> {
  protected:
   void Shot(const char* moment) { player.Shot(fmt::format("clash-{}-{}", GetParam().name, moment)); }
@@ -187,8 +189,7 @@ const Ending kEndings[] = {
     {"Draw", [](const ClashScore& score) { return score.net == 0; }},
     {"Perfect", [](const ClashScore& score) { return score.perfect == ClashOutcome::kWon; }},
 };
-INSTANTIATE_TEST_SUITE_P(Endings, ClashMatch, ::testing::ValuesIn(kEndings),
-                         [](const auto& ending) { return ending.param.name; });
+INSTANTIATE_TEST_SUITE_P(Endings, ClashMatch, ::testing::ValuesIn(kEndings), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace skarnel::test

@@ -124,7 +124,10 @@ void ClashTable::PlayAgain() {
   for (Player* player : Players()) {
     if (player->Chips() < cards::kClashBoot) Dismiss(*player, DismissReason::kNoFunds);
   }
-  FreeSeats().empty() ? StartMatch() : BreakOff();
+  if (FreeSeats().empty()) return StartMatch();
+  BreakOff();
+  // The search shows the player's chips, which the match has changed.
+  for (const Player* player : Players()) Send(*player, Event(Commands::ON_PLAYER_JOINED, *player));
 }
 
 void ClashTable::BreakOff() {

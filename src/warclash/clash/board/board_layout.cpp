@@ -58,7 +58,8 @@ Ref<ClashPlayerScript> MakeSeat(Ref<Object> edge, std::string name, float height
   seat->lbl_Score = MakeLabel(root, "lbl_Score", "", left(theme::Heavy(22, theme::kGold)), {128, -17}, {120, 30});
   MakeSprite(root, "ChipIcon", "icon_chip", {205, -17}, Vec2(24));
   seat->lbl_PlayerPot = MakeLabel(root, "lbl_PlayerPot", "", left(theme::Body(22)), {272, -17}, {98, 30});
-  seat->lbl_Prize = MakeLabel(root, "lbl_Prize", "", theme::Title(50), Vec2(0), {300, 64});
+  // Beside the way that the chips take to the face.
+  seat->lbl_Prize = MakeLabel(MakeGroup(root, "Prize", {190, 10}), "lbl_Prize", "", theme::Title(56), Vec2(0), {260, 72});
   seat->lbl_Prize->SetDepth(kPrizeDepth);
   return seat;
 }

@@ -73,6 +73,27 @@ class ClashBaseScript final : public Component {
   void playerTimerStop() { CPS_Player->stopTimer(); }
   void oponentTimerStop() { CPS_Opponent->stopTimer(); }
 
+  // This board has none of these parts, so they have no effect.
+  void boot(int /*chips*/) {}
+  void blueName(const std::string& /*name*/) {}
+  void bluePot(int /*chips*/) {}
+  void blueAvatar(int /*number*/) {}
+  void redName(const std::string& /*name*/) {}
+  void redPot(int /*chips*/) {}
+  void redAvatar(int /*number*/) {}
+  void cardsBaseShow() {}
+  void cardsBaseHide() {}
+  void emojiShow() {}
+  void emojiHide() {}
+  void prizeShow() {}
+  void prizeHide() {}
+  void bootarShow() {}
+  void bootarHide() {}
+  void cardsShow() {}
+  void cardsHide() {}
+  void helpShow() {}
+  void helpHide() {}
+
   // Screens.
   void ShowVsScreen(const std::string& name, int pot, int avatar);
   void UpdateVsScreen(const std::string& name, int pot, int avatar);

@@ -115,8 +115,8 @@ Ref<ClashWinScreenScript> MakeWinScreen(Ref<Object> parent, Ref<RoomScreen> room
   screen->room = room;
   MakeCover(root);
   MakeLabel(root, "Title", "Match Result", theme::Title(60), {0, 480}, {480, 84});
-  screen->m_You = MakeResultSide(root, "You", -174);
-  screen->m_Opponent = MakeResultSide(root, "Opponent", 174);
+  screen->m_You = MakeResultSide(root, "You", -168);
+  screen->m_Opponent = MakeResultSide(root, "Opponent", 168);
 
   MakeLabel(root, "NextMatch", "Next match in", theme::Body(28, theme::kMuted), {0, -204}, {400, 40});
   const Ref<Object> clock = MakeSprite(root, "Clock", "circle", {0, -284}, Vec2(96), theme::kPill);
