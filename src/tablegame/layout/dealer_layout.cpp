@@ -56,13 +56,14 @@ void AddSideShowPrompt(DealerEntity& dealer, Ref<Object> root) {
   // Nothing is dimmed: the player needs his cards in view to answer.
   const Ref<Object> popup = MakePanel(root, "SideShowPopup", kSideShowOrder);
   popup->SetActive(false);
-  const Ref<Sprite> frame = MakeFrame(popup, "Frame", {500, 270}, "Side Show?", {0, 50});
+  const Ref<Sprite> frame = MakeFrame(popup, "Frame", {430, 204}, "", {0, 56});
+  MakeLabel(frame, "Title", "Side Show?", theme::Title(38), {0, 62}, {380, 52});
   frame->Owner()->Add<TouchArea>();
   dealer.m_SideShowPopup = popup;
   dealer.lbl_RemainingTimer =
-      MakeLabel(frame, "lbl_RemainingTimer", "", theme::Body(26, theme::kMuted), {0, 16}, {420, 36});
-  dealer.m_RejectSideShowButtn = MakeButton(frame, "RejectButton", "Reject", ButtonLook::kDark, {-112, -62}, {204, 84});
-  dealer.m_AcceptSideShowButton = MakeButton(frame, "AcceptButton", "Accept", ButtonLook::kGold, {112, -62}, {204, 84});
+      MakeLabel(frame, "lbl_RemainingTimer", "", theme::Body(26, theme::kMuted), {0, 20}, {380, 36});
+  dealer.m_RejectSideShowButtn = MakeButton(frame, "RejectButton", "Reject", ButtonLook::kDark, {-99, -46}, {184, 76});
+  dealer.m_AcceptSideShowButton = MakeButton(frame, "AcceptButton", "Accept", ButtonLook::kGold, {99, -46}, {184, 76});
 }
 
 struct Banner {

@@ -35,7 +35,12 @@ class TextHugger final : public Component {
 
 }  // namespace
 
-Ref<Object> ChipTemplate(Ref<Object> parent) { return MakeChip(parent, 66); }
+Ref<Object> ChipTemplate(Ref<Object> parent) {
+  const Ref<ChipsScript> chip = MakeChip(parent, 70);
+  // Room for the largest bet.
+  chip->lbl_Value->SetSize({56, chip->lbl_Value->Height()});
+  return chip;
+}
 
 Ref<Object> CardTemplate(Ref<Object> parent) { return MakeCard(parent, "FlyingCard"); }
 

@@ -137,8 +137,8 @@ void AddWinEffect(PlayerEntity& seat, Ref<Object> parent, Vec2 at) {
                                                        .gravity = 520,
                                                        .colors = {theme::kGold, theme::kIvory, theme::kGreen}},
                              Vec2(200, 40));
-  const Ref<Object> banner = MakeSprite(effect, "lbl_YouWin", "seat_plate", Vec2(0), {290, 88});
-  MakeLabel(banner, "Label", "You Win!", theme::Title(52), {0, 2}, {260, 76});
+  const Ref<Object> banner = MakeSprite(effect, "lbl_YouWin", "seat_plate", Vec2(0), {206, 70});
+  MakeLabel(banner, "Label", "You Win!", theme::Title(42), {0, 2}, {186, 60});
   seat.m_WinnerParticalEffect = effect;
   seat.lbl_YouWin = banner;
 }
@@ -159,6 +159,7 @@ Ref<PlayerEntity> MakeOwnSeat(Ref<Object> parent, const TableCentre& centre) {
   AddTimerSpark(*seat, plan.avatar / 2 + 4);
 
   seat->CardDeck = MakeGroup(seat->player, "CardDeck", {0, 162});
+  seat->CardDeck->SetScale(0.94f);
   seat->CardDeck->Add<TouchArea>(CardScript::kSize + Vec2(2 * PlayerEntity::kCardSpacing, 0));
   seat->CardsArray = MakeFan(seat->CardDeck, "Card", PlayerEntity::kCardSpacing);
   AddSeePrompt(*seat);
@@ -170,7 +171,7 @@ Ref<PlayerOpponentEntity> MakeOpponentSeat(Ref<Object> parent, int displaySeat, 
   const float inwards = kSeatPlaces.at(displaySeat).x > 0 ? -1 : 1;
   const SeatPlan plan{.avatar = 104,
                       .plate = {0, -82},
-                      .statusTop = {inwards * 132, -34},
+                      .statusTop = {inwards * 124, -34},
                       .handRank = {inwards * 132, 116},
                       .dealerMark = {inwards * 42, 42},
                       .gift = {inwards * -46, -32},

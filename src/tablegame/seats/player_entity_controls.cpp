@@ -131,6 +131,7 @@ void PlayerEntity::ShowButtonOnTap() {
 void PlayerEntity::SideShowButtonOnTap() {
   Track("//TP_04_b_Side_Show");
   const int value = Betting().current.bet;
+  if (!CanAfford(value)) return PackButtonOnTap();
   requestSideShow();
   strChipValues = Util::GetChipInString(value);
   UpdatePlayerStatus();
