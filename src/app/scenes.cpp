@@ -10,6 +10,7 @@
 #include "skarnel/layout/skarnel_layout.h"
 #include "tablegame/layout/table_scene_layout.h"
 #include "warclash/clash/clash_scene_layout.h"
+#include "warclash/war/layout/war_layout.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel {
@@ -40,6 +41,7 @@ void AddScenes(const Options& options) {
       {scenes::kSkarnelGame, MakeSkarnelScene},
       {scenes::kTableGame, tablegame::MakeTableScene},
       {scenes::kClash, clash::MakeClashScene},
+      {scenes::kWar, war::MakeWarScene},
   };
   for (const auto& [name, layout] : table) {
     Shared<World>().AddScene(name, [layout = layout](Ref<Object> root) {

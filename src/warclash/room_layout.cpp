@@ -1,6 +1,8 @@
 #include "warclash/room_layout.h"
 
 #include "engine/ui/tween.h"
+#include "screens/helpers/connecting_animation.h"
+#include "screens/store/store_layout.h"
 #include "widgets/layout.h"
 #include "widgets/popup_layout.h"
 
@@ -13,7 +15,7 @@ Ref<Object> MakeConnectingScreen(Ref<Object> root, const theme::Backdrop& backdr
   const Ref<Object> screen = MakePanel(root, "ConnectingScreen", theme::kHudOrder - 1);
   MakeBackground(screen, backdrop)->Owner()->Add<TouchArea>();
   MakeLabel(screen, "lbl_Connecting", "Connecting...", theme::Title(48), {0, 30}, {600, 70});
-  MakeWaitingDots(screen, "Dots", {0, -44});
+  MakeConnectingAnimation(screen, {0, -60});
   return screen;
 }
 
@@ -28,6 +30,7 @@ void MakeRoomControls(Ref<Object> root, Ref<RoomScreen> screen, const theme::Bac
   screen->m_BackButton = MakeRoundButton(screen->_TopLeft, "BackButton", "icon_back", {0, kCorner.y});
   screen->m_StoreButton = MakeRoundButton(screen->_TopRight, "StoreButton", "icon_chip", {0, kCorner.y});
 
+  screen->storeScript = MakeStoreScreen(root);
   screen->alertPopupScript = MakeAlertPopup(root);
 }
 

@@ -4,13 +4,13 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/random.h"
-#include "engine/scene/screen.h"
 #include "engine/shared_state.h"
 #include "engine/ui/touch_area.h"
 #include "foundation/broker/message_broker.h"
 #include "foundation/connection/connector.h"
 #include "foundation/util/util.h"
 #include "widgets/connection_watchdog.h"
+#include "widgets/notch.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel {
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kReadyCommand = 600;
 constexpr float kNotchHeight = 70;
-
-bool IsNotchedScreen() {
-  const Screen& screen = Shared<Screen>();
-  return screen.PixelWidth() == 1125 && screen.PixelHeight() == 2436;
-}
 
 }  // namespace
 
@@ -96,14 +91,19 @@ void RoomScreen::BackButtonTap() {
   AskToExit(alertPopupScript, [this] { LeaveRoom(); });
 }
 
-void RoomScreen::StoreButtonOnTap() {}
+void RoomScreen::StoreButtonOnTap() {
+  storeScript->SetActive(true);
+  storeScript->ShowChipShope();
+}
 
 void RoomScreen::Update() {
   if (Shared<Input>().BackPressed()) OnBackKey();
 }
 
 void RoomScreen::OnBackKey() {
-  if (!m_BackButton->IsActive()) {
+  if (storeScript->IsActive()) {
+    storeScript->SetActive(false);
+  } else if (!m_BackButton->IsActive()) {
     LeaveRoom();
   } else if (alertPopupScript->IsActive()) {
     alertPopupScript->CloseOnClrTap();

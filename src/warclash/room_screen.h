@@ -5,6 +5,7 @@
 #include "engine/ui/anchor.h"
 #include "foundation/alert/alert_popup_script.h"
 #include "foundation/connection/listener_registry.h"
+#include "screens/store/store_script.h"
 
 namespace skarnel {
 
@@ -25,6 +26,7 @@ class RoomScreen : public Component {
   Ref<AlertPopupScript> alertPopupScript;
   Ref<Object> m_BackButton;
   Ref<Object> m_StoreButton;
+  Ref<StoreScript> storeScript;
   // Shown by init; the game hides it when the server answers.
   Ref<Object> m_ConnectingScreen;
 

@@ -2,10 +2,11 @@
 
 #include "cards/clash_rules.h"
 #include "protocol/wire.h"
-#include "server/rooms/clash/clash_table.h"
 #include "server/rooms/betting/betting_table.h"
+#include "server/rooms/clash/clash_table.h"
 #include "server/rooms/room.h"
 #include "server/rooms/skarnel/skarnel_table.h"
+#include "server/rooms/war/war_table.h"
 
 namespace skarnel::server {
 namespace {
@@ -22,6 +23,7 @@ std::vector<RoomKind> RoomKinds() {
       {protocol::ROOM_SKARNEL, Open<SkarnelTable>},
       {protocol::ROOM_ORX, Open<BettingTable>},
       {protocol::ROOM_CLASH, Open<ClashTable>, cards::kClashBoot},
+      {protocol::ROOM_BET, Open<WarTable>, WarTable::kMinBet},
   };
 }
 

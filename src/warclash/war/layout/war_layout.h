@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace skarnel::war {
+
+void MakeWarScene(Ref<Object> root);
+
+}  // namespace skarnel::war

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/label.h"
+
+namespace skarnel::war {
+
+// Tells the player what the match has won or cost him. It has no buttons: the next match takes it away.
+class WarWinScreenScript final : public Component {
+ public:
+  Ref<Label> lbl_WinStatus;
+  Ref<Label> lbl_WinPrize;
+  Ref<Object> m_Animation;
+
+  // Activate the object first.
+  void Show(const std::string& status, int chips);
+  Routine Hide(float delay);
+
+ private:
+  Routine UpdateLoadingText(float delay);
+};
+
+}  // namespace skarnel::war
