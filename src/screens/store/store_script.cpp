@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/scene/screen.h"
-#include "engine/shared_state.h"
 #include "engine/ui/touch_area.h"
 #include "engine/ui/tween.h"
 #include "foundation/broker/message_broker.h"
@@ -15,6 +13,7 @@
 #include "foundation/services/etcetera.h"
 #include "foundation/util/util.h"
 #include "screens/store/store_item_script.h"
+#include "widgets/notch.h"
 
 namespace skarnel {
 namespace {
@@ -41,8 +40,7 @@ void StoreScript::OnDisable() {
 }
 
 void StoreScript::ResizeTopBottomElement() {
-  const Screen& screen = Shared<Screen>();
-  if (screen.PixelWidth() == 1125 && screen.PixelHeight() == 2436) _Bg_2->SetOffsets(70, -340);
+  if (IsNotchedScreen()) _Bg_2->SetOffsets(70, -340);
 }
 
 void StoreScript::ShowChipList() {
