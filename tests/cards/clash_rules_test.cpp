@@ -13,10 +13,8 @@ TEST(ClashRules, TheBetterHandWinsARoundAndBothKeepTheirPoints) {
     ClashOutcome outcome;
     ClashPoints points;
   } cases[] = {
-      {"7S 7H 7C", "7S 8S 9S", kWon, {10, 8}},
-      {"7S 2S KS", "7S 5H 6C", kLost, {3, 5}},
-      {"7S 7H 2C", "7S AH KC", kWon, {2, 0}},
-      {"7S 9H 2C", "7S 9C 3D", kLost, {0, 0}},
+      {"7S 7H 7C", "7S 8S 9S", kWon, {10, 8}}, {"7S 2S KS", "7S 5H 6C", kLost, {3, 5}},
+      {"7S 7H 2C", "7S AH KC", kWon, {2, 0}},  {"7S 9H 2C", "7S 9C 3D", kLost, {0, 0}},
       {"7S 7H KC", "7S 7D KH", kTied, {2, 2}},
   };
   for (const auto& [mine, theirs, outcome, points] : cases) {

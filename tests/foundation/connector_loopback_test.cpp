@@ -42,8 +42,12 @@ class ConnectorLoopbackTest : public test::ConnectorFixture {
     }
     ASSERT_TRUE(done()) << log.str();
   }
-  void AwaitEvents(std::size_t count) { RunUntil([&] { return events.size() >= count; }); }
-  void AwaitLog(const std::string& text) { RunUntil([&] { return log.str().find(text) != std::string::npos; }); }
+  void AwaitEvents(std::size_t count) {
+    RunUntil([&] { return events.size() >= count; });
+  }
+  void AwaitLog(const std::string& text) {
+    RunUntil([&] { return log.str().find(text) != std::string::npos; });
+  }
 
   test::TempDir folder;
   std::filesystem::path certificate = folder.Path() / "server.crt";
@@ -62,8 +66,9 @@ TEST_F(ConnectorLoopbackTest, LogsInJoinsPlaysAndChatsOverTls) {
   connector->sendMessage("Hi", 12, 0);
   connector->sendMessage("Psst", 12, 34);
   RunUntil([&] { return std::ranges::count(peer->Received(), '\n') == 6; });
-  EXPECT_EQ(peer->Received(),
-            R"({"op":"login","zone":"BasicExamples","params":{"utoken":"secret-token","appId":"secret-key","isGuest":true}}
+  EXPECT_EQ(
+      peer->Received(),
+      R"({"op":"login","zone":"BasicExamples","params":{"utoken":"secret-token","appId":"secret-key","isGuest":true}}
 {"op":"subscribe","group":"games"}
 {"op":"join","room":"Skarnel"}
 {"op":"extension","name":"client_cmd","room":"Skarnel","params":{"cmd":600,"data":{"lid":7}}}

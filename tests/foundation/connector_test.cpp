@@ -21,7 +21,8 @@ class ConnectorTest : public test::ConnectorFixture {
     server.ClearRequests();
   }
 
-  void ListenAs(const std::string& nameSpace, std::function<void()> then = [] {}) {
+  void ListenAs(
+      const std::string& nameSpace, std::function<void()> then = [] {}) {
     connector->AddActionListener(screen, nameSpace, kResponse, [this, nameSpace, then](const ClientEvent&) {
       then();
       events.push_back(nameSpace);

@@ -99,6 +99,16 @@ TEST_F(FacebookSDKTest, TheFriendsRequestIsRepeatedAFewTimesWithPauses) {
   EXPECT_THAT(answers[1].value(), ElementsAre(testing::Field(&FacebookFriend::UserId, "2")));
 }
 
+TEST_F(FacebookSDKTest, AnEndlesslyNestedReplyGivesNoFriends) {
+  LogIn();
+  const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+  graph.Answer("/me/friends", {R"({"data":[{"rp":)" + nested + "}]}"});
+  std::vector<Friends> answers;
+  Sdk().GetFriends([&answers](const Friends& friends) { answers.push_back(friends); });
+  ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+  EXPECT_FALSE(answers[0]);
+}
+
 TEST_F(FacebookSDKTest, SharingSucceedsOnlyWithALink) {
   std::vector<bool> results;
   for (const char* link : {"", "https://example.org"}) {

@@ -105,7 +105,9 @@ TEST_F(JobTest, AnExceptionAndKillAllJobsEndAJobWithoutAReport) {
 
 TEST_F(JobTest, NothingRunsForADestroyedComponent) {
   struct Screen : Component {
-    Routine Forever() { co_await While([this] { return IsActive(); }); }
+    Routine Forever() {
+      co_await While([this] { return IsActive(); });
+    }
   };
   const Ref<Screen> screen = Spawn<Screen>();
   const std::function<void(std::string)> note =

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.h"
 #include "foundation/services/facebook_picture_downloader.h"
 #include "foundation/services/picture_downloader_job.h"
 #include "foundation/services_fixture.h"
@@ -125,6 +126,13 @@ TEST_F(PictureDownloadTest, ClearingCannotLeaveTheCacheFolder) {
   }
   Downloader::ClearFBCache("fbcache");
   EXPECT_FALSE(Downloader::IsPictureAlreadyDownloaded(url));
+}
+
+TEST_F(PictureDownloadTest, ALocalPictureComesOnlyFromItsOwnFolder) {
+  Provide<Assets>(dataDir.Path());
+  platform::ReplaceFile(dataDir.Path() / "UIFaces/owl.png", png);
+  for (const char* name : {"owl", "", "missing", "../face"}) Downloader::GetLocalPicture(name, Keep());
+  EXPECT_THAT(widths, ElementsAre(kWidth, kNoPicture, kNoPicture));
 }
 
 TEST_F(PictureDownloadTest, APlainFetchAnswersOnlyAScreenThatIsStillThere) {

@@ -6,7 +6,9 @@
 #include "engine/scene/world.h"
 #include "foundation/connection/connector.h"
 #include "foundation/jobs/job.h"
+#include "foundation/loopback_peer.h"
 #include "foundation/profile/settings.h"
+#include "foundation/util/handle_text_file.h"
 #include "foundation/util/util_documents.h"
 #include "foundation/util/util_lists.h"
 #include "foundation/util/util_sprites.h"
@@ -49,7 +51,7 @@ TEST_F(UtilTest, TextsAndNumbers) {
 
   Shared<platform::DeploymentSettings>().social.pictureUrl = "https://host";
   EXPECT_EQ(Util::GetFBAvatarURL("a/b"), "https://host/a%2Fb/picture?type=square&width=100&height=100");
-  EXPECT_EQ(Util::GetFBAvatarURL(""), "");
+  for (const char* id : {"", ".."}) EXPECT_EQ(Util::GetFBAvatarURL(id), "");
 }
 
 TEST_F(UtilTest, ListHelpersKeepOrder) {
@@ -164,6 +166,28 @@ TEST_F(UtilTest, OnlyAGetIsHeldBackWhileUnreachable) {
   EXPECT_THAT(replies, ElementsAre("none", "reply"));
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].headers.at("Authorization"), "Basic dXNlcjpwP3Nz");
+}
+
+TEST_F(UtilTest, AServerWithAnUntrustedCertificateNeverGetsTheRequest) {
+  test::LoopbackPeer peer(DataPath("server.crt"), test::LoopbackPeer::Speaks::Tls);
+  platform::WebTransfer outcome;
+  Job::Create(Util::ExecutePostCommand(fmt::format("https://localhost:{}/", peer.Port()), "secret",
+                                       [&](const platform::WebTransfer& transfer) { outcome = transfer; }));
+  ASSERT_TRUE(RunUntil([&] {
+    peer.Pump();
+    return outcome || !peer.Received().empty();
+  }));
+  ASSERT_EQ(peer.Received(), "");
+  EXPECT_THAT(outcome->error, testing::HasSubstr("peer certificate"));
+}
+
+TEST_F(UtilTest, TheTextFileProbeLogsWhatWasAppended) {
+  const Ref<HandleTextFile> probe = Object::Create("Probe")->Add<HandleTextFile>();
+  probe->path = DataPath("test.txt");
+  probe->WriteString();
+  probe->WriteString();
+  RunFrames(1);
+  EXPECT_THAT(Log(), testing::ContainsRegex("->>> Test\nTest\n\n.*->>> \n"));
 }
 
 TEST_F(UtilTest, TheReachabilityCheckFollowsThePings) {

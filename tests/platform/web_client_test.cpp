@@ -32,6 +32,8 @@ TEST_F(WebClientTest, PostsBytesAndFollowsRedirects) {
   const WebResponse response = Fetch({server.Url("/moved"), bytes, {{"Content-Type", "application/json"}}});
   EXPECT_EQ(response.error, "");
   EXPECT_EQ(response.body, "POST application/json " + bytes);
+  EXPECT_EQ(response.headers.at("content-type"), "application/octet-stream");
+  EXPECT_FALSE(response.headers.contains("location"));
 }
 
 TEST_F(WebClientTest, EveryFailureEndsWithAnErrorAndNoPartialBody) {

@@ -2,13 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include <charconv>
-
 #include "engine/faults.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/shared_state.h"
+#include "foundation/records/json.h"
 
 namespace skarnel {
 namespace {
@@ -29,13 +28,6 @@ void CallListeners(std::string_view eventName, const std::function<void()>& call
       spdlog::warn("[Connector] Dropped a malformed {}: {}", eventName, error.what());
     }
   });
-}
-
-std::optional<int> ParseDecimal(const std::string& text) {
-  int number = 0;
-  const char* const last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, number);
-  return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -60,9 +52,13 @@ void Connector::connect(const std::optional<std::string>& room) {
   if (m_client && (m_client->IsConnected() || m_client->IsConnecting())) return;
   if (room) GAME_ROOM_NAME = *room;
   AddEvents();
-  m_client->Connect(
-      Shared<platform::Network>(),
-      {.host = Host, .port = Port, .zone = GAME_ZONE_NAME, .requireEncryption = useEncryption, .debug = bDebug});
+  m_client->Connect(Shared<platform::Network>(), {.host = Host,
+                                                  .port = Port,
+                                                  .httpPort = HttpPort,
+                                                  .httpsPort = HttpsPort,
+                                                  .zone = GAME_ZONE_NAME,
+                                                  .requireEncryption = useEncryption,
+                                                  .debug = bDebug});
 }
 
 void Connector::disconnect() {
@@ -200,8 +196,22 @@ void Connector::OnRoomLeft(const ClientEvent& evt) {
   if (!evt.user || evt.user->isItMe) DispatchEvent(Events::ON_ROOM_LEFT, evt);
 }
 
+void Connector::OnRoomGroupSubscribe(const ClientEvent&) { spdlog::debug("[Connector] Subscribed to the room group"); }
+
+void Connector::OnRoomGroupSubscribeError(const ClientEvent& evt) {
+  spdlog::warn("[Connector] Cannot subscribe to the room group ({}): {}", evt.errorCode, evt.errorMessage);
+}
+
+void Connector::OnRoomGroupUnsubscribe(const ClientEvent&) {
+  spdlog::debug("[Connector] Unsubscribed from the room group");
+}
+
+void Connector::OnRoomGroupUnsubscribeError(const ClientEvent& evt) {
+  spdlog::warn("[Connector] Cannot unsubscribe from the room group ({}): {}", evt.errorCode, evt.errorMessage);
+}
+
 void Connector::OnExtensionResponse(const ClientEvent& evt) {
-  const std::optional<int> cmd = ParseDecimal(evt.cmd);
+  const std::optional<int> cmd = ParseNumber<int>(evt.cmd);
   if (cmd == Constant::SERVER_COMMAND::ON_SERVER_GAME_MESSAGE) {
     DispatchEvent(Events::ON_ROOM_EXTENSION_RESPONSE, evt);
   } else if (cmd == Constant::SERVER_COMMAND::ON_PLAYER_READY_ACK) {

@@ -40,6 +40,8 @@ class Connector final : public Component {
   bool useEncryption = true;
   std::string Host;
   int Port = protocol::kDefaultPort;
+  int HttpPort = 8080;
+  int HttpsPort = 8443;
   bool bDebug = true;
   std::string GAME_ZONE_NAME = protocol::kZone;
   std::string GAME_ROOM_NAME = Constant::ROOM_SKARNEL;
@@ -59,7 +61,8 @@ class Connector final : public Component {
   void Reset();
 
   // Without a client, each of these logs an error and does nothing.
-  void login(bool isGuest, const std::optional<std::string>& token, const Entries<std::optional<std::string>>& opts = {});
+  void login(bool isGuest, const std::optional<std::string>& token,
+             const Entries<std::optional<std::string>>& opts = {});
   void joinRoom(const std::optional<std::string>& room = {});
   // The server knows which room that is, so the name is not used.
   void leaveRoom(const std::string& room = {});
@@ -78,6 +81,12 @@ class Connector final : public Component {
   void AddOnMessageListener(Ref<Component> owner, const std::string& nameSpace, const std::string& evtName,
                             MessageAction action);
   void RemoveMessageListener();
+
+  // Diagnostics only. The table server does not answer a subscription, so nothing is connected to these.
+  static void OnRoomGroupSubscribe(const ClientEvent& evt);
+  static void OnRoomGroupSubscribeError(const ClientEvent& evt);
+  static void OnRoomGroupUnsubscribe(const ClientEvent& evt);
+  static void OnRoomGroupUnsubscribeError(const ClientEvent& evt);
 
  private:
   void Awake() override;

@@ -83,7 +83,8 @@ int Constant::Table::getPlayerPosById(int iID) const {
 }
 
 int Constant::Table::getPlayerPos(const Player& plr) const {
-  return std::max(0, FindSeat(players, [&](const Player& other) { return other.id == plr.id || other.sid == plr.sid; }));
+  return std::max(0,
+                  FindSeat(players, [&](const Player& other) { return other.id == plr.id || other.sid == plr.sid; }));
 }
 
 bool Constant::Table::hasOnlyBots(int lid) const {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/shared_state.h"
+#include "foundation/config/game_config.h"
 #include "foundation/services/etcetera.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/storage/local_storage_keys.h"
-#include "platform/deployment_settings.h"
 
 namespace skarnel {
 namespace {
@@ -48,12 +48,11 @@ NativeObject Activity(NativeBridge& bridge) { return AsObject(bridge.CurrentActi
 NativeObject PackageManager(NativeBridge& bridge) { return AsObject(Activity(bridge)->Call("getPackageManager")); }
 
 NativeObject PackageInfo(NativeBridge& bridge) {
-  const std::string& packageName = Shared<platform::DeploymentSettings>().app.packageName;
-  return AsObject(PackageManager(bridge)->Call("getPackageInfo", {packageName, 0}));
+  return AsObject(PackageManager(bridge)->Call("getPackageInfo", {GameConfig::BundleIdentifier(), 0}));
 }
 
 Json ParseReferrer(const std::string& referrer) {
-  Json params = Json::parse(referrer);
+  Json params = ParseJsonObject(referrer);
   if (!params.is_object()) throw std::runtime_error("the referrer is not a JSON object");
   for (Json& value : params) value = TextForm(value);
   return params;

@@ -8,6 +8,7 @@
 #include "engine/shared_state.h"
 #include "foundation/broker/message_broker.h"
 #include "foundation/broker/messages.h"
+#include "foundation/config/game_config.h"
 #include "foundation/config/schema.h"
 #include "foundation/services/etcetera.h"
 #include "foundation/storage/local_storage.h"
@@ -37,7 +38,7 @@ void Notify(Callback callback, const Result& result) {
 
 Friends ReadFriends(const std::string& reply) {
   try {
-    const Json document = Json::parse(reply);
+    const Json document = ParseJsonObject(reply);
     if (!document.contains(Profile::FriendsList)) return std::nullopt;
     return FacebookFriend::GetFriendsFromJson(document[Profile::FriendsList].get_ref<const Json::array_t&>());
   } catch (const std::exception& error) {
@@ -152,7 +153,7 @@ std::optional<std::string> FacebookSDK::ProfileText(const char* key) const {
   return TextForm(m_userProfile->at(key));
 }
 
-std::string FacebookSDK::AppId() const { return Shared<platform::DeploymentSettings>().social.appId; }
+std::string FacebookSDK::AppId() const { return GameConfig::FacebookAppId(); }
 
 std::string FacebookSDK::AccessToken() const {
   return IsLoggedIn() ? Network().AccessToken() : Store().GetStringOrDefault(Keys::FACEBOOK_ACCESS_TOKEN);

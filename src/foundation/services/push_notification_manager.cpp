@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "engine/shared_state.h"
+#include "foundation/config/game_config.h"
 #include "foundation/profile/player_profile.h"
 #include "foundation/services/etcetera.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/storage/local_storage_keys.h"
 #include "foundation/util/util.h"
-#include "platform/deployment_settings.h"
 #include "platform/services/push.h"
 
 namespace skarnel {
@@ -20,7 +20,7 @@ namespace {
 using platform::PushRegistration;
 
 std::optional<Json> ParseObject(const std::string& text) {
-  Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  Json value = ParseJsonObject(text);
   if (!value.is_object()) return std::nullopt;
   return std::make_optional(std::move(value));
 }
@@ -76,7 +76,7 @@ std::string PushNotificationManager::ADPToken() {
 
 std::string PushNotificationManager::GCMSenderId() {
   Ready();
-  return Shared<platform::DeploymentSettings>().push.senderId;
+  return GameConfig::GCMSenderId();
 }
 
 std::optional<Json> PushNotificationManager::LaunchNotification() { return Ready().launchNotification; }

@@ -5,11 +5,11 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/object.h"
 #include "engine/shared_state.h"
+#include "foundation/config/game_config.h"
 #include "foundation/profile/settings.h"
 #include "foundation/services/push_notification_manager.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/util.h"
-#include "platform/deployment_settings.h"
 #include "platform/services/push.h"
 
 namespace skarnel {
@@ -40,9 +40,8 @@ void HandleNotificationOpened(const PushNotification& notification) {
 }
 
 void StartPushService() {
-  const auto& settings = Shared<platform::DeploymentSettings>().push;
-  Shared<platform::PushService>().Start({.appId = settings.appId,
-                                         .senderId = settings.senderId,
+  Shared<platform::PushService>().Start({.appId = GameConfig::PushAppId(),
+                                         .senderId = GameConfig::GCMSenderId(),
                                          .onOpened = HandleNotificationOpened,
                                          .onReceived = HandleNotificationReceived,
                                          .displayWhileInFront = PushNotification::Display::kNone});

@@ -1,13 +1,10 @@
 #include <array>
-#include <exception>
-
-#include <spdlog/spdlog.h>
 
 #include "engine/shared_state.h"
 #include "foundation/profile/settings.h"
+#include "foundation/services/etcetera.h"
 #include "foundation/util/util.h"
 #include "platform/system/device.h"
-#include "platform/system/native_bridge.h"
 #include "platform/system/vibrator.h"
 
 namespace skarnel::Util {
@@ -40,17 +37,6 @@ void SetIVibrateIndex(int value) { Shared<TurnVibration>().nextThreshold = value
 std::string DeviceId() { return Shared<platform::Device>().UniqueIdentifier(); }
 std::string DeviceModel() { return Shared<platform::Device>().Model(); }
 
-bool CheckIfAndroidAppIsInstalled(const std::string& packageName) {
-  auto* bridge = FindShared<platform::NativeBridge>();
-  if (bridge == nullptr) return false;
-  try {
-    const platform::NativeObject activity = platform::AsObject(bridge->CurrentActivity());
-    const platform::NativeObject packages = platform::AsObject(activity->Call("getPackageManager"));
-    return !platform::IsNull(packages->Call("getLaunchIntentForPackage", {packageName}));
-  } catch (const std::exception& error) {
-    spdlog::error("[Util] Cannot tell whether {} is installed: {}", packageName, error.what());
-    return false;
-  }
-}
+bool CheckIfAndroidAppIsInstalled(const std::string& packageName) { return Etcetera::IsAppInstalled(packageName); }
 
 }  // namespace skarnel::Util

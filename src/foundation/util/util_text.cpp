@@ -104,7 +104,8 @@ std::string toIndianFormat(std::int64_t x) {
 }
 
 std::string GetFBAvatarURL(const std::string& fbId) {
-  if (fbId.empty()) return "";
+  // Dots survive escaping, and these two would be taken as steps along the path.
+  if (fbId.empty() || fbId == "." || fbId == "..") return "";
   return fmt::format(fmt::runtime(GameConfig::FB_AVATAR_URL_FORMAT()), platform::EscapeUrl(fbId));
 }
 

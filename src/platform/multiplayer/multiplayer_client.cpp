@@ -177,7 +177,9 @@ void MultiplayerClient::Login(Object params) {
   Send({{"op", op::kLogin}, {"zone", m_config.zone}, {"params", std::move(params)}});
 }
 
-void MultiplayerClient::SubscribeRoomGroup(const std::string& group) { Send({{"op", op::kSubscribe}, {"group", group}}); }
+void MultiplayerClient::SubscribeRoomGroup(const std::string& group) {
+  Send({{"op", op::kSubscribe}, {"group", group}});
+}
 
 void MultiplayerClient::JoinRoom(const std::string& room) { Send({{"op", op::kJoin}, {"room", room}}); }
 

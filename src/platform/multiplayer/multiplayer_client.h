@@ -16,6 +16,9 @@ namespace skarnel::platform {
 struct ClientConfig {
   std::string host;
   int port = protocol::kDefaultPort;
+  // The server's web ports. No link uses them: encryption is set up on the one connection, which is never tunnelled.
+  int httpPort = 0;
+  int httpsPort = 0;
   std::string zone = protocol::kZone;
   // No request leaves until InitCrypto has succeeded.
   bool requireEncryption = true;

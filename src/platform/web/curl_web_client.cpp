@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <cctype>
 #include <list>
 #include <string>
 
@@ -42,6 +43,7 @@ class Exchange {
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
     response->isDone = true;
     response->status = static_cast<int>(status);
+    response->headers = ReplyHeaders();
     if (code != CURLE_OK) {
       // curl's general text, not its detailed one, which can quote the address and a token in it.
       response->error = code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code);
@@ -73,6 +75,18 @@ class Exchange {
       m_headers = curl_slist_append(m_headers, (name + ": " + value).c_str());
     }
     curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers);
+  }
+
+  std::map<std::string, std::string> ReplyHeaders() const {
+    constexpr int kLastRequest = -1;
+    std::map<std::string, std::string> headers;
+    curl_header* header = nullptr;
+    while ((header = curl_easy_nextheader(m_easy, CURLH_HEADER, kLastRequest, header)) != nullptr) {
+      std::string name = header->name;
+      for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+      headers[name] = header->value;
+    }
+    return headers;
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct WebResponse {
   std::string error;  // empty on success; a status of 400 or more is an error too
   int status = 0;     // 0 when no reply came
   std::string body;   // empty unless it arrived whole
+
+  // Of the last reply, by lower-case name.
+  std::map<std::string, std::string> headers;
 };
 
 // A request under way, and later its outcome. Dropping the last reference abandons the request.

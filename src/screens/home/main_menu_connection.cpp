@@ -1,9 +1,9 @@
 #include "engine/shared_state.h"
 #include "foundation/broker/message_broker.h"
+#include "foundation/config/game_config.h"
 #include "foundation/connection/connector.h"
 #include "foundation/profile/player_profile.h"
 #include "foundation/util/util.h"
-#include "platform/deployment_settings.h"
 #include "platform/system/device.h"
 #include "screens/home/main_menu_script.h"
 #include "screens/home/version.h"
@@ -31,7 +31,7 @@ void MainMenuScript::ListenToConnector() {
 void MainMenuScript::onConnectionSuccess(const ClientEvent& /*evt*/) {
   lbl_ConnectingInfo->SetText("Logging In");
   Connector::Entries<std::optional<std::string>> options = {
-      {"appId", Shared<platform::DeploymentSettings>().multiplayer.appKey},
+      {"appId", GameConfig::AppId()},
       {"appVer", kAppVersion},
       {"platform", "ANDROID"},
   };
