@@ -3,6 +3,7 @@
 #include "engine/scene/input.h"
 #include "engine/shared_state.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/touch_area.h"
 #include "engine/ui/tween.h"
 #include "widgets/layout.h"
 
@@ -110,14 +111,16 @@ void CardScript::Update() {
   const Input& input = Shared<Input>();
   if (input.PointerWentDown() && !isHeld && ReturnClickedObject()) BeginDrag();
   if (!isHeld) return;
-  // The card may be played under the player's finger, by a tap or when time runs out.
-  if (input.PointerWentUp() || isMoving) isMouseDrag = false;
+  if (input.PointerWentUp() || !IsOffered()) isMouseDrag = false;
   if (isMouseDrag) {
     FollowPointer();
   } else {
     EndDrag();
   }
 }
+
+// The turn may end under the player's finger: by a tap, or when time runs out and this card or another is played.
+bool CardScript::IsOffered() const { return !isMoving && Owner()->Get<TouchArea>()->IsEnabled(); }
 
 void CardScript::BeginDrag() {
   isHeld = isMouseDrag = true;
@@ -141,7 +144,9 @@ void CardScript::EndDrag() {
   UpdateDepth(restDepth);
   if (isMoving) return;
   Tween::Scale(Owner(), 1, 0);
-  if (Owner()->Position().y - dragPos.y > kPlayHeight) {
+  if (!IsOffered()) {
+    MoveDownAll();
+  } else if (Owner()->Position().y - dragPos.y > kPlayHeight) {
     _CallBack(this);
   } else {
     Owner()->SetPosition(dragPos);

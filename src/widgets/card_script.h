@@ -46,6 +46,7 @@ class CardScript final : public Component {
 
  private:
   void Update() override;
+  bool IsOffered() const;
   void BeginDrag();
   void FollowPointer();
   void EndDrag();

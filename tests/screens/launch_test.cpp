@@ -50,14 +50,18 @@ TEST(Launch, WhatThePlayerChangedIsThereAfterARestart) {
   player.Tap("SettingButton");
   player.Tap("SoundButton");
   player.Tap("VibrationButton");
-  player.Back();
 
-  // The server hears nothing of an offline round, and its profile must not wipe the count.
-  player.Tap("PlayNowButton");
-  player.Tap("OkButton");
-  player.WaitUntil(
-      "a hand won", [] { return PlayerProfile::totalHandsWin() > 0; }, 240);
-  const int handsWon = PlayerProfile::totalHandsWin();
+  // The server hears nothing of an offline round, and its profile must not wipe the count. In the tutorial's fixed
+  // deal the king of hearts takes the second trick.
+  player.Tap("TutorialButton");
+  const auto followTutorial = [&player] {
+    for (const char* step : {"NextButton", "BidScreen/OkButton", "H : 2", "H : 13"}) {
+      if (player.CanTap(step)) player.Tap(step);
+    }
+    player.Wait(0.5);
+    return PlayerProfile::totalHandsWin() > 0;
+  };
+  player.WaitUntil("a hand won", followTutorial, 120);
 
   player.Restart();
   player.ReachHome();
@@ -76,7 +80,7 @@ TEST(Launch, WhatThePlayerChangedIsThereAfterARestart) {
   player.Shot("returning-profile");
   EXPECT_EQ(player.TextOf("lbl_Chips"), "1.5 La");
   EXPECT_EQ(player.TextOf("lbl_Gold"), "0");
-  EXPECT_EQ(player.TextOf("lbl_TotalHandsWin"), std::to_string(handsWon));
+  EXPECT_EQ(player.TextOf("lbl_TotalHandsWin"), "1");
 }
 
 TEST(Launch, TheWelcomeOfferLeadsToTheTutorial) {

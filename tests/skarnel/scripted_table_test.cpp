@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "foundation/connection/connector.h"
+#include "foundation/profile/player_profile.h"
 #include "support/scripted_server.h"
 #include "table_view.h"
 
@@ -116,6 +117,40 @@ TEST_F(ScriptedTable, ACardThatCameTooLateGoesBackIntoTheHand) {
   EXPECT_EQ(TableView(player).Played(0), cards::FromNames("KD").front());
   EXPECT_EQ(TableView(player).Hand().size(), 12U);
   EXPECT_TRUE(player.Sees("S : 14"));
+}
+
+TEST_F(ScriptedTable, ACardHeldUntilTheTurnIsOverCannotBePlayedAfterIt) {
+  StartRound();
+  Send(806, {{"player", me}, {"cardType", "false"}}, 1);
+  const Vec2 onAce = player.Find("S : 14")->tap.value();
+  player.Drive().Press(onAce);
+  Send(807, {{"player", me}, {"card", cards::ToText(cards::FromNames("KD").front())}}, 0.2);
+  player.Drive().MoveTo(onAce - Vec2(0, player.Find("S : 14")->box.Size().y));
+  player.Drive().Release();
+  player.Wait(1);
+  EXPECT_TRUE(server.Commands(602).empty());
+  EXPECT_EQ(TableView(player).Hand().size(), 12U);
+}
+
+TEST_F(ScriptedTable, OnlyAGamePlayedToItsEndIsCounted) {
+  const Object lastRound = FullTable().Put("round", 3);
+  const Object holding = Object(me).Put("cards", cards::ToText(cards::FromNames("AS")));
+  const Object end = {{"results", "[[1,5,1,1],[1,5,1,1],[1,5,1,1]]"}};
+  Send(800, {{"table", lastRound}, {"player", holding}, {"results", "[[1,5,1,1],[1,5,1,1]]"}});
+  Send(809, end);
+  Send(800, {{"table", lastRound}, {"player", Object(me).Put("isSpectator", true)}});
+  Send(809, end);
+  EXPECT_EQ(PlayerProfile::totalGames(), 1);
+  EXPECT_EQ(PlayerProfile::totalGamesWin(), 1);
+}
+
+TEST_F(ScriptedTable, StartingTheTutorialGivesUpTheSeat) {
+  Send(802, {{"table", FullTable()}});
+  player.Back();
+  player.Tap("SettingsButton");
+  player.Tap("TutorialButton");
+  player.WaitFor("Welcome to Skarnel Tutorial.");
+  EXPECT_EQ(server.Requests("leave").size(), 1U);
 }
 
 TEST_F(ScriptedTable, MessagesThatLackSomethingAreDroppedAndTheGameGoesOn) {

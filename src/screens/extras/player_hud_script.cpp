@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <functional>
 #include <utility>
 
 #include "engine/ui/tween.h"
@@ -21,9 +22,10 @@ void Replay(Tweener& tween) {
 }  // namespace
 
 void PlayerHudScript::Start() {
-  for (const char* topic : {Messages::AppFacebookConnected, Messages::PlayerRegistered, Messages::AppChipsRefresh,
-                            Messages::AppGoldHudRefresh}) {
-    MessageBroker::Subscribe(*this, topic, [this](const auto&, const auto&) { Refresh(); });
+  MessageBroker::Subscribe(*this, Messages::AppFacebookConnected,
+                           std::bind_front(&PlayerHudScript::OnFacebookConnected, this));
+  for (const char* topic : {Messages::PlayerRegistered, Messages::AppChipsRefresh, Messages::AppGoldHudRefresh}) {
+    MessageBroker::Subscribe(*this, topic, std::bind_front(&PlayerHudScript::RefreshMessageCallback, this));
   }
   Refresh();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/texture.h"
+#include "foundation/records/json.h"
 
 namespace skarnel {
 
@@ -22,6 +23,8 @@ class PlayerHudScript final : public Component {
  private:
   void Start() override;
   void OnDestroy() override;
+  void OnFacebookConnected(const std::string& /*url*/, const Json& /*parameters*/) { Refresh(); }
+  void RefreshMessageCallback(const std::string& /*message*/, const Json& /*dictionary*/) { Refresh(); }
   void OnImageLoaded(std::shared_ptr<const Picture> texture);
 
   std::string m_AvatarURL;

@@ -4,10 +4,12 @@
 
 #include "engine/ui/touch_area.h"
 #include "foundation/broker/message_broker.h"
+#include "foundation/connection/connector.h"
 #include "foundation/profile/settings.h"
 #include "foundation/services/etcetera.h"
 #include "foundation/services/facebook_sdk.h"
 #include "foundation/startup/game_manager.h"
+#include "foundation/util/util.h"
 #include "screens/home/game_start.h"
 #include "screens/home/version.h"
 
@@ -177,7 +179,14 @@ void SettingsScript::SupportButtonOnTap() {
   Etcetera::SendSupportRequest();
 }
 
-void SettingsScript::TutorialButtonOnTap() { StartOfflineGame(true); }
+void SettingsScript::TutorialButtonOnTap() {
+  // The panel also opens at live tables, which would go on playing, and betting, for someone who is gone.
+  const platform::MultiplayerClient* const client = Connector::Instance()->client();
+  if (client != nullptr && client->LastJoinedRoom()) {
+    Util::LeaveRoom(*client->LastJoinedRoom(), Constant::HOME_SKARNEL, std::nullopt);
+  }
+  StartOfflineGame(true);
+}
 
 void SettingsScript::SettingCloseButtonOnTap() {
   PlayTapSound();

@@ -65,7 +65,7 @@ Routine SK_ShowScoreBoardScreen::Show(std::function<void(int)> callBack, std::op
   for (int round = 0; round < cards::kRoundsPerGame; ++round) Cln_Round.at(round)->SetActive(round < roundsLimit);
   if (isLive && roundResults) TakeResults(*roundResults);
   CheckGameWinner();
-  if (isGameOver) CountFinishedGame();
+  if (isGameOver) CountFinishedGame(roundsLimit);
   _CallBack = std::move(callBack);
   for (const Ref<Object>& button : {m_NextRoundButton, m_LobbyButton, m_NewGameButton}) button->SetActive(false);
 
@@ -113,11 +113,12 @@ std::vector<Ref<SK_Player>> SK_ShowScoreBoardScreen::CheckGameWinner() {
   return ranked;
 }
 
-void SK_ShowScoreBoardScreen::CountFinishedGame() const {
+void SK_ShowScoreBoardScreen::CountFinishedGame(int roundsLimit) const {
+  // A spectator's seat is someone else's, and a player who returns during the last round sees this board early.
+  const Ref<SK_Player> me = sk_InGameManager->LocalSeat();
+  if (sk_InGameManager->IsSpectator() || std::ssize(me->listRoundResult) < roundsLimit) return;
   PlayerProfile::SetTotalGames(PlayerProfile::totalGames() + 1);
-  if (sk_InGameManager->LocalSeat()->iCurrentPosition == 1) {
-    PlayerProfile::SetTotalGamesWin(PlayerProfile::totalGamesWin() + 1);
-  }
+  if (me->iCurrentPosition == 1) PlayerProfile::SetTotalGamesWin(PlayerProfile::totalGamesWin() + 1);
 }
 
 void SK_ShowScoreBoardScreen::ShowPlayers() {

@@ -53,7 +53,7 @@ class SK_ShowScoreBoardScreen final : public MenuScoreBoard {
 
   void CleanScore();
   void TakeResults(const Constant::Results& results);
-  void CountFinishedGame() const;
+  void CountFinishedGame(int roundsLimit) const;
   void ShowPlayers();
   Routine ShowRoundPoints(int roundsLimit, bool oneByOne);
   Routine ShowTotals(bool isGameOver, bool oneByOne);

@@ -79,8 +79,9 @@ void SK_CardDeckManager::PlayPlayerChaalHighlightForLive(const cards::Cards& pla
 void SK_CardDeckManager::TimerOut() {
   if (PlayerProfile::isTutorialMode()) return;
   if (!PlayerProfile::isLiveMode() && skarnelPlayer->isMe() && turnRing->timerActive) {
-    if (const auto legal = cards::RandomLegalCard(HeldCards(), _playerChaalInRound, RandomIndex))
+    if (const auto legal = cards::RandomLegalCard(HeldCards(), _playerChaalInRound, RandomIndex)) {
       CardOntap(listCards[*legal]);
+    }
   }
   stopTimer();
 }

@@ -66,6 +66,7 @@ class SK_InGameManager final : public Component {
   std::vector<AvatarItem> listAllVisibleAvatars;
 
   Ref<SK_Player> LocalSeat() const { return arrayPlayer.front(); }
+  bool IsSpectator() const { return iAmSpectator; }
 
   // The rows of points in a text, or in a message's text under the key; none without that text.
   static Constant::Results GetResults(const std::string& text);

@@ -193,8 +193,9 @@ cards::Cards SK_InGameManager::TrickCards() const {
 
 void SK_InGameManager::HighlightWinningCard(int winner) {
   for (int j = 0; j < cards::kSeats; ++j) {
-    if (const Ref<CardScript> card = arrayPlayer[j]->GetCenretCard())
+    if (const Ref<CardScript> card = arrayPlayer[j]->GetCenretCard()) {
       Emphasise(card, j == Mirrored(winner), Ease::kOut);
+    }
   }
 }
 
