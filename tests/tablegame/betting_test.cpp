@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/profile/player_profile.h"
 #include "foundation/util/util.h"
 #include "tablegame/friends_table.h"
@@ -142,6 +144,21 @@ TEST(Betting, RaisesStopAtTheChaalLimitAndTheHandAtThePotLimit) {
   player.Shot("table-end");
   EXPECT_EQ(player.All("lbl_HandRank").size(), 5u);
   ExpectChipsAsOnTheServer(table);
+}
+
+TEST(Betting, AGlowGoesRoundTheRingInEachTurnOfAnOpponent) {
+  FriendsTable table({.serverSeat = 0});
+  table.ReachDeal();
+  table.ReachTurnOf(3);
+  table.player.Wait(4);
+  // Seeing starts his turn anew.
+  table.Friend(3).Command(Wire::SEE);
+  table.player.Wait(2.5);
+  table.player.Shot("table-glow");
+  ASSERT_EQ(table.player.All("TimerGlow").size(), 1u);
+  const Rect ring = table.player.Find(At(3, "Timerbg")).value().box;
+  const Vec2 fromMiddle = table.player.Find(At(3, "TimerGlow")).value().box.Centre() - ring.Centre();
+  EXPECT_GT(fromMiddle.x, 5 * std::abs(fromMiddle.y));
 }
 
 TEST(Betting, AShortPlayerPacksAtOnceAndIsThenSentHome) {

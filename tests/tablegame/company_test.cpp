@@ -72,6 +72,18 @@ TEST(Company, GiftsFlyToTheirReceiver) {
       "the gifts to go", [&] { return !player.Sees("Gift"); }, 3);
 }
 
+TEST(Company, AGiftDoesNotGoToWhoeverHasTakenTheReceiversSeat) {
+  FriendsTable table({.serverSeat = 0});
+  table.player.Tap(At(2, "giftIcon"));
+  table.Leave(2);
+  table.Arrive(2, "Newcomer");
+  table.player.WaitFor(At(2, "Newcomer"));
+  table.player.Tap("GIFT_002");
+  table.player.Wait(0.3);
+  EXPECT_FALSE(table.player.Sees("Gift"));
+  EXPECT_TRUE(table.Friend(2).Heard(Wire::ON_GIFT).empty());
+}
+
 TEST(Company, TheHostessThanksEachTipperByName) {
   FriendsTable table({.serverSeat = 2});
   Player& player = table.player;

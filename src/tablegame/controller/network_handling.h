@@ -23,7 +23,7 @@ class PlayerOpponentEntity;
 class SeatEntity;
 
 // The controller of the betting table. The server deals, keeps the turns and decides; this joins its room and turns
-// its events into what the seats and the dealer show. Its files go by topic: room, events, seats, hand, end, social.
+// its events into what the seats and the dealer show. Its files go by topic: room, seats, hand, end, social.
 class NetworkHandling final : public Component {
  public:
   // Empty outside the table's scene.
@@ -52,10 +52,16 @@ class NetworkHandling final : public Component {
   void LeaveRoom();
 
  private:
+  // Both name server seats.
+  struct EndGamePlayer {
+    int pos = kNoSeat;
+    // None unless he had to show them.
+    cards::Cards cards;
+  };
   struct EndGame {
-    // A server seat.
     int winner = kNoSeat;
     int pot = 0;
+    std::array<EndGamePlayer, kSeats> players{};
   };
 
   // The room.
@@ -103,7 +109,7 @@ class NetworkHandling final : public Component {
   // Its end, and side shows.
   void onEndGame();
   void ExplainEnd();
-  void SettleSeat(int serverSeat, const EndGame& endGame);
+  void SettleSeat(const EndGamePlayer& player, const EndGame& endGame);
   void AbandonDeal();
   Routine callOnEndGame(Ref<SeatEntity> winner);
   void TidyTable();

@@ -19,11 +19,13 @@ void NetworkHandling::onEndGame() {
 
   EndGame endGame{.pot = table.pot};
   for (int pos = 0; pos < kSeats; ++pos) {
-    if (table.slots[pos] && table.slots[pos]->isWinner) endGame.winner = pos;
+    const Player* player = table.PlayerAt(pos);
+    endGame.players[pos] = {pos, player != nullptr ? player->cards : cards::Cards()};
+    if (player != nullptr && player->isWinner) endGame.winner = pos;
   }
   dealer->updateTablePotValue(endGame.pot);
   for (const std::optional<StartGame::Players>& occupant : seatMap.slots) {
-    if (occupant) SettleSeat(occupant->pos, endGame);
+    if (occupant) SettleSeat(endGame.players[occupant->pos], endGame);
   }
   if (table.isDealing) {
     AbandonDeal();
@@ -43,24 +45,21 @@ void NetworkHandling::ExplainEnd() {
   }
 }
 
-void NetworkHandling::SettleSeat(int serverSeat, const EndGame& endGame) {
-  const Ref<SeatEntity> seat = SeatAt(serverSeat);
-  seat->stopTimer();
-  const Player* player = table.PlayerAt(serverSeat);
-  if (player == nullptr) return;
-
-  if (!player->cards.empty()) {
-    if (const Ref<PlayerOpponentEntity> opponent = OpponentAt(serverSeat)) {
-      opponent->showCards(player->cards);
+void NetworkHandling::SettleSeat(const EndGamePlayer& player, const EndGame& endGame) {
+  if (!player.cards.empty()) {
+    if (const Ref<PlayerOpponentEntity> opponent = OpponentAt(player.pos)) {
+      opponent->showCards(player.cards);
     } else {
-      OwnSeat()->setPlayerCards(player->cards);
-      OwnSeat()->seeCards(player->cards);
+      OwnSeat()->setPlayerCards(player.cards);
+      OwnSeat()->seeCards(player.cards);
     }
   }
-  if (serverSeat != endGame.winner) return;
+  const Ref<SeatEntity> seat = SeatAt(player.pos);
+  seat->stopTimer();
+  if (player.pos != endGame.winner) return;
   seat->showWinner();
   // This one event reports the chips as they were before the pot was paid.
-  SetChips(serverSeat, AddChips(player->pot, endGame.pot));
+  SetChips(player.pos, AddChips(table.PlayerAt(player.pos)->pot, endGame.pot));
 }
 
 void NetworkHandling::AbandonDeal() {
@@ -121,8 +120,9 @@ void NetworkHandling::onPlayerShowRequestResponse(const std::vector<Player>& pla
   }
   dealer->ShowVsScreenScript();
   for (const Player& player : players) {
-    if (const Ref<SeatEntity> seat = SeatOf(player))
+    if (const Ref<SeatEntity> seat = SeatOf(player)) {
       seat->showActionLabel("Side show", player.isWinner ? "WON!" : "LOST!");
+    }
     if (!player.isMe(localId)) continue;
     OwnSeat()->showControlsMessage(player.isWinner ? "You won side request" : "You lost side request");
   }

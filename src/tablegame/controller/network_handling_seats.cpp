@@ -71,6 +71,12 @@ void NetworkHandling::RedrawSeats(bool offerEmptySeats) {
       seat->reset(false);
       seat->Fill(*occupant);
     }
+    if (!seatMap.cardsDealEnded) continue;
+    if (occupant != nullptr) {
+      dealer->showPlayerCards(d);
+    } else {
+      dealer->hidePlayerCards(d);
+    }
   }
 }
 

@@ -65,12 +65,20 @@ class DealerEntity final : public AudibleScript {
 
   // The room has answered.
   void ShowTableInfoPopup() { m_ConnectingScreen->SetActive(false); }
-  // The table has no place for these on screen.
+  // The table's limits are a line at the bottom, which has no button to close it.
+  void TableInfoCloseButtonOnTap() {}
+  // The table has no place for these on screen, and the hostess speaks only to thank a tipper.
   void showSystemMessage(const std::string& /*msg*/) {}
+  void talk() {}
 
   // The deck needs no time to appear, and the callback of the deal runs before the first card moves.
   void showDeck(const Completion& callback);
   void dealCards(const std::vector<int>& positions, const Completion& callback);
+  // The deal's last card takes the deck away with it.
+  void hideDeck() {}
+  // Each seat draws its own cards, so the dealer has none to change for a display seat.
+  void showPlayerCards(int /*index*/) {}
+  void hidePlayerCards(int /*index*/) {}
 
   void updateTablePot(int iValue, const Completion& callback = {});
   void updateTablePotValue(int iValue);

@@ -10,6 +10,7 @@ void InGameHudScript::Start() {
   BindTap(m_MenuButton, this, &InGameHudScript::MenuButtonOnTap);
   BindTap(m_SettingsButton, this, &InGameHudScript::SettingsButonOnTap);
   BindTap(m_StoreButton, this, &InGameHudScript::StoreButtonOnTap);
+  storeScript->_CallBAck = [this](bool) { UpdateChipsAndGolds(); };
 }
 
 void InGameHudScript::StoreButtonOnTap() {

@@ -26,6 +26,11 @@ class InGameHudScript final : public Component {
   void MenuButtonOnTap() { menuButtonScript->SetActive(true); }
   void SettingsButonOnTap() { settingsScript->SetActive(true); }
   void StoreButtonOnTap();
+  // The bar shows neither button: the table has no page of rules, and chat is among the dealer's buttons.
+  void RuleButtonOnTap() {}
+  void ChatButtonOnTap() {}
+  // The store's callback. The seat learns the new balance from the server.
+  void UpdateChipsAndGolds() {}
 
  private:
   void Start() override;

@@ -45,7 +45,7 @@ void AddPot(DealerEntity& dealer) {
   MakeSprite(dealer.winnerPot, "Cup", "winner_cup");
   dealer.m_OnTableChipPoint = MakeGroup(table, "OnTableChipPoint", kPotPlace);
 
-  dealer.tablePot = MakeSprite(table, "tablePot", "seat_plate", kPotPlace + Vec2(0, 138), {176, 54});
+  dealer.tablePot = MakeSprite(table, "tablePot", "seat_plate", kPotPlace + Vec2(0, 144), {176, 54});
   dealer.tablePot->SetActive(false);
   MakeSprite(dealer.tablePot, "Icon", "icon_chip", {-60, 0}, Vec2(34));
   dealer.tablePotValue =
@@ -56,14 +56,15 @@ void AddSideShowPrompt(DealerEntity& dealer, Ref<Object> root) {
   // Nothing is dimmed: the player needs his cards in view to answer.
   const Ref<Object> popup = MakePanel(root, "SideShowPopup", kSideShowOrder);
   popup->SetActive(false);
-  const Ref<Sprite> frame = MakeFrame(popup, "Frame", {430, 204}, "", {0, 56});
-  MakeLabel(frame, "Title", "Side Show?", theme::Title(38), {0, 62}, {380, 52});
+  // It fits between the upper seats and the lower seats' cards.
+  const Ref<Sprite> frame = MakeFrame(popup, "Frame", {420, 168}, "", {0, 76});
+  MakeLabel(frame, "Title", "Side Show?", theme::Title(30), {-97, 44}, {182, 48});
   frame->Owner()->Add<TouchArea>();
   dealer.m_SideShowPopup = popup;
   dealer.lbl_RemainingTimer =
-      MakeLabel(frame, "lbl_RemainingTimer", "", theme::Body(26, theme::kMuted), {0, 20}, {380, 36});
-  dealer.m_RejectSideShowButtn = MakeButton(frame, "RejectButton", "Reject", ButtonLook::kDark, {-99, -46}, {184, 76});
-  dealer.m_AcceptSideShowButton = MakeButton(frame, "AcceptButton", "Accept", ButtonLook::kGold, {99, -46}, {184, 76});
+      MakeLabel(frame, "lbl_RemainingTimer", "", theme::Body(22, theme::kMuted), {97, 42}, {188, 36});
+  dealer.m_RejectSideShowButtn = MakeButton(frame, "RejectButton", "Reject", ButtonLook::kDark, {-97, -28}, {182, 76});
+  dealer.m_AcceptSideShowButton = MakeButton(frame, "AcceptButton", "Accept", ButtonLook::kGold, {97, -28}, {182, 76});
 }
 
 struct Banner {

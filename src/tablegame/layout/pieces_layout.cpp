@@ -10,11 +10,9 @@
 namespace skarnel::tablegame {
 namespace {
 
-constexpr Vec2 kTextPadding{16, 10};
-
 class TextHugger final : public Component {
  public:
-  TextHugger(Ref<Label> label, Vec2 least) : m_label(label), m_least(least) {}
+  TextHugger(Ref<Label> label, Vec2 least, Vec2 padding) : m_label(label), m_least(least), m_padding(padding) {}
 
  private:
   void OnEnable() override { Update(); }
@@ -22,7 +20,7 @@ class TextHugger final : public Component {
   void Update() override {
     if (m_fittedText == m_label->Text()) return;
     m_fittedText = m_label->Text();
-    const Vec2 wanted = m_label->PrintedSize() + kTextPadding;
+    const Vec2 wanted = m_label->PrintedSize() + m_padding;
     const Ref<Sprite> backing = Owner()->Get<Sprite>();
     backing->SetSize({std::max(wanted.x, m_least.x), std::max(wanted.y, m_least.y)});
     m_label->Owner()->SetPosition(backing->LocalRect().Centre());
@@ -30,17 +28,14 @@ class TextHugger final : public Component {
 
   Ref<Label> m_label;
   Vec2 m_least;
+  Vec2 m_padding;
   std::optional<std::string> m_fittedText;
 };
 
 }  // namespace
 
-Ref<Object> ChipTemplate(Ref<Object> parent) {
-  const Ref<ChipsScript> chip = MakeChip(parent, 70);
-  // Room for the largest bet.
-  chip->lbl_Value->SetSize({56, chip->lbl_Value->Height()});
-  return chip;
-}
+// Large enough for the highest bet to stay off the rim.
+Ref<Object> ChipTemplate(Ref<Object> parent) { return MakeChip(parent, 80); }
 
 Ref<Object> CardTemplate(Ref<Object> parent) { return MakeCard(parent, "FlyingCard"); }
 
@@ -52,9 +47,10 @@ Template TokenTemplate(std::string name, std::string sprite) {
   };
 }
 
-Ref<Label> MakeHuggedLabel(Ref<Sprite> backing, std::string name, const TextStyle& style, Vec2 least, Vec2 most) {
-  const Ref<Label> label = MakeLabel(backing, std::move(name), "", theme::Wrapped(style), Vec2(0), most - kTextPadding);
-  backing->Owner()->Add<TextHugger>(label, least);
+Ref<Label> MakeHuggedLabel(Ref<Sprite> backing, std::string name, const TextStyle& style, Vec2 least, Vec2 most,
+                           Vec2 padding) {
+  const Ref<Label> label = MakeLabel(backing, std::move(name), "", theme::Wrapped(style), Vec2(0), most - padding);
+  backing->Owner()->Add<TextHugger>(label, least, padding);
   return label;
 }
 
@@ -64,7 +60,8 @@ Bubble MakeBubble(Ref<Object> parent, std::string name, std::string labelName, V
   const Ref<Sprite> body = MakeSprite(root, "Body", "bubble");
   body->SetPivot({0.5f, 0});
   MakeSprite(root, "Tail", "bubble_tail", {tailX, -8});
-  return {root, MakeHuggedLabel(body, std::move(labelName), theme::Body(23, theme::kInk), {150, 54}, {236, 130})};
+  return {root,
+          MakeHuggedLabel(body, std::move(labelName), theme::Body(23, theme::kInk), {150, 54}, {236, 130}, {16, 10})};
 }
 
 void Spin(Ref<Object> object, float secondsPerTurn) {

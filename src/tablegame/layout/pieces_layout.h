@@ -20,7 +20,8 @@ Ref<Object> CardTemplate(Ref<Object> parent);
 Template TokenTemplate(std::string name, std::string sprite = "");
 
 // A label whose parent is a sprite that grows and shrinks with the text, between the two sizes.
-Ref<Label> MakeHuggedLabel(Ref<Sprite> backing, std::string name, const TextStyle& style, Vec2 least, Vec2 most);
+Ref<Label> MakeHuggedLabel(Ref<Sprite> backing, std::string name, const TextStyle& style, Vec2 least, Vec2 most,
+                           Vec2 padding);
 
 struct Bubble {
   // Hidden at first.

@@ -1,9 +1,14 @@
 #include "tablegame/layout/seat_layout.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "engine/ui/particle_emitter.h"
 #include "engine/ui/touch_area.h"
+#include "engine/ui/tween.h"
+#include "tablegame/hud/timer_glow_script.h"
 #include "tablegame/layout/pieces_layout.h"
 #include "widgets/layout.h"
 
@@ -63,7 +68,7 @@ void AddCaptions(SeatEntity& seat, const SeatPlan& plan) {
   seat.m_PlayerStatusBg = MakeSprite(group, "PlayerStatusBg", "rounded_small", plan.statusTop);
   seat.m_PlayerStatusBg->SetPivot({0.5f, 1});
   seat.lbl_PlayerCardStatus =
-      MakeHuggedLabel(seat.m_PlayerStatusBg, "lbl_PlayerCardStatus", theme::Heavy(21), {88, 38}, {116, 92});
+      MakeHuggedLabel(seat.m_PlayerStatusBg, "lbl_PlayerCardStatus", theme::Heavy(20), {88, 38}, {104, 94}, {8, 8});
 
   seat.m_HandRankBG = MakePanel(group, "HandRank", kShownCardsOrder, plan.handRank);
   seat.m_HandRankBG->Add<Sprite>("seat_plate", Vec2(166, 40));
@@ -124,6 +129,22 @@ void AddTimerSpark(PlayerEntity& seat, float radius) {
   seat.m_TimerTweenRotation = &Tween::Rotation(arm, -360, SeatEntity::fMaxTimerToChaal);
 }
 
+// The path is the ring's child, so that the glow finds the one of the seat whose turn it is. It has as many laps as
+// keep the glow level with the ring's head.
+void AddTimerGlow(PlayerOpponentEntity& seat, float radius) {
+  constexpr int kStepsPerLap = 36;
+  constexpr int kSteps = kStepsPerLap * static_cast<int>(TimerGlowScript::fMaxTime / SeatEntity::fMaxTimerToChaal);
+  std::vector<Vec2> points;
+  for (int step = 0; step <= kSteps; ++step) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kStepsPerLap;
+    points.push_back({radius * std::sin(angle), radius * std::cos(angle)});
+  }
+  MakeGroup(seat.turnRing, "SparcalPath")->Add<TweenRoute>(std::move(points));
+  seat.prf_TimerGlow = [radius](Ref<Object> ring) -> Ref<Object> {
+    return MakeSprite(ring, "TimerGlow", "spark", {0, radius}, Vec2(30))->Owner()->Add<TimerGlowScript>();
+  };
+}
+
 void AddWinEffect(PlayerEntity& seat, Ref<Object> parent, Vec2 at) {
   const Ref<Object> effect = MakePanel(parent, "WinnerParticalEffect", kEffectsOrder, at);
   effect->SetActive(false);
@@ -171,12 +192,13 @@ Ref<PlayerOpponentEntity> MakeOpponentSeat(Ref<Object> parent, int displaySeat, 
   const float inwards = kSeatPlaces.at(displaySeat).x > 0 ? -1 : 1;
   const SeatPlan plan{.avatar = 104,
                       .plate = {0, -82},
-                      .statusTop = {inwards * 124, -34},
+                      .statusTop = {inwards * 125, -34},
                       .handRank = {inwards * 132, 116},
                       .dealerMark = {inwards * 42, 42},
                       .gift = {inwards * -46, -32},
                       .inset = inwards * 48};
   const Ref<PlayerOpponentEntity> seat = MakeSeat<PlayerOpponentEntity>(parent, displaySeat, plan, centre);
+  AddTimerGlow(*seat, plan.avatar / 2 + 4);
 
   seat->CardDeck = MakeGroup(seat->player, "CardDeck", {inwards * 128, 18});
   seat->CardDeck->SetScale(0.52f);

@@ -44,6 +44,8 @@ void PlayerEntity::Fill(const StartGame::Players& occupant) {
 void PlayerEntity::reset(bool isInit) {
   SeatEntity::reset(isInit);
   bCardPackAnimDone = false;
+  // The cards may have been stopped in a pile, half-way through being turned up.
+  for (int i = 0; i < kHandSize; ++i) Tween::Position(CardsArray[i], FanPlace(i, kCardSpacing), 0);
   Settings::SetChipBaseDeapth(kFirstChipDepth);
   seeActionBg->SetActive(false);
   m_WinnerParticalEffect->SetActive(false);

@@ -76,6 +76,8 @@ class PlayerEntity final : public SeatEntity {
   void setPlayerCards(const cards::Cards& cards) { playerCards = cards; }
   // Seeing in one's own turn doubles the snapshot's bet.
   void seeCards(const cards::Cards& cards, Core::Current* snapshot = nullptr);
+  // The cards turn up only when the server has sent them, through seeCards.
+  void seePlayerCards() {}
   void pack() override;
 
   void showWinner() override;

@@ -105,10 +105,20 @@ void PlayerOpponentEntity::hideCards() {
   CardSeeBG->SetActive(false);
 }
 
+void PlayerOpponentEntity::startTimer() {
+  SeatEntity::startTimer();
+  // A glow travels only once, so each turn gets a new one.
+  if (m_timerGlow) m_timerGlow->Destroy();
+  m_timerGlow = Instantiate(prf_TimerGlow, turnRing);
+}
+
 void PlayerOpponentEntity::GiftIconOnTap() {
   if (RefuseSpectator()) return;
   giftScreenScript->SetActive(true);
-  giftScreenScript->ShowPlayerGift(iPlayerID, [this](int animationIndex) { GiftCallBack(animationIndex); });
+  giftScreenScript->ShowPlayerGift(iPlayerID, [this, receiver = iPlayerID](int animationIndex) {
+    // He may have left while the panel was open, and someone else may have his seat.
+    if (Shows(receiver)) GiftCallBack(animationIndex);
+  });
 }
 
 void PlayerOpponentEntity::GiftCallBack(int animationIndex) {
@@ -117,8 +127,6 @@ void PlayerOpponentEntity::GiftCallBack(int animationIndex) {
   const int posTo = controller->table.getMyPosition(iPlayerID);
   Util::Log(fmt::format(" iPlayerID : {}", iPlayerID));
   Util::Log(fmt::format("New posTo : {}", posTo));
-  // He may have left while the panel was open.
-  if (posTo == kNoSeat) return;
   Send(Commands::GIFT, {{"index", animationIndex}, {"to", iPlayerID}});
   StartRoutine(dealer->playerEntity->ShowGiftAnimation(this, animationIndex));
 }

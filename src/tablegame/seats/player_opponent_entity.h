@@ -17,6 +17,7 @@ class PlayerOpponentEntity final : public SeatEntity {
   Ref<Object> CardSeeBG;
   CardViews SeeCardsArray;
   Ref<GiftScreenScript> giftScreenScript;
+  Template prf_TimerGlow;
 
   void Fill(const StartGame::Players& occupant) override;
   void reset(bool isInit) override;
@@ -30,6 +31,14 @@ class PlayerOpponentEntity final : public SeatEntity {
   void showCards(cards::Cards pCards);
   void hideCards() override;
   void showWinner() override { Crown(8); }
+  void startTimer() override;
+
+  // The status lines say what he does, so there is no separate label to show or hide.
+  using SeatEntity::showActionLabel;
+  void showActionLabel() {}
+  void hideActionLabel() {}
+  // Packing greys the seat already.
+  void disablePlayer() {}
 
   void GiftIconOnTap();
   void GiftCallBack(int animationIndex);
@@ -40,6 +49,8 @@ class PlayerOpponentEntity final : public SeatEntity {
   void ShowHowHePlays();
   Routine SeeCardAnim(cards::Cards cards);
   Routine CardPackAnimation() { return ThrowCardsAway(1); }
+
+  Ref<Object> m_timerGlow;
 };
 
 }  // namespace skarnel::tablegame
