@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs those packages of packages.txt that are missing.
+# Installs those packages of packages.txt that are missing, and any that are named as arguments.
 set -euo pipefail
 
 missing=()
@@ -7,7 +7,7 @@ while read -r package; do
   if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]]; then
     missing+=("$package")
   fi
-done < <(grep -vE '^\s*(#|$)' "$(dirname "$0")/packages.txt")
+done < <(grep -vE '^\s*(#|$)' "$(dirname "$0")/packages.txt" && for extra in "$@"; do echo "$extra"; done)
 ((${#missing[@]} > 0)) || exit 0
 
 echo "Installing: ${missing[*]}"
