@@ -33,6 +33,8 @@ bool Matches(const View::Item& item, std::string_view what) {
   return true;
 }
 
+}  // namespace
+
 std::string Summary(const View& view) {
   std::string summary = "in " + view.scene + ":";
   for (const View::Item& item : view.items) {
@@ -42,8 +44,6 @@ std::string Summary(const View& view) {
   for (const std::string& fault : view.faults) summary += "\nfault: " + fault;
   return summary;
 }
-
-}  // namespace
 
 std::vector<View::Item> Matching(const View& view, const std::string& what) {
   std::vector<View::Item> found;

@@ -68,5 +68,7 @@ class Player {
 
 // The items of a view that answer to `what`, back to front.
 std::vector<View::Item> Matching(const View& view, const std::string& what);
+// Its texts and buttons in a line, for a failure's message.
+std::string Summary(const View& view);
 
 }  // namespace skarnel::test

@@ -1,11 +1,15 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "cards/deck.h"
 #include "protocol/chip_packs.h"
+#include "protocol/wire.h"
 #include "server/chance.h"
 #include "server/rooms/room.h"
 #include "support/soak.h"
@@ -17,6 +21,10 @@ namespace {
 using protocol::Json;
 using protocol::Object;
 
+// The command that is the heart of each game.
+const std::map<std::string, int> kMoves = {
+    {protocol::ROOM_SKARNEL, 602}, {protocol::ROOM_ORX, 602}, {protocol::ROOM_BET, 601}, {protocol::ROOM_CLASH, 601}};
+
 // Makes the lines of a plausible client of any room, and spoils some of them.
 class LineMaker {
  public:
@@ -24,11 +32,15 @@ class LineMaker {
 
   std::string Next(const cards::Cards& seenCards, const std::string& someToken) {
     Json request = Request(seenCards, someToken).AsJson();
-    if (m_chance.OneIn(3)) SpoilValue(request);
+    const std::string intact = request.dump();
+    if (m_chance.OneIn(2)) SpoilValue(request);
     std::string line = request.dump();
     if (m_chance.OneIn(150)) SpoilBytes(line);
+    spoilt += line != intact;
     return line;
   }
+
+  int spoilt = 0;
 
  private:
   Object Request(const cards::Cards& seenCards, const std::string& someToken) {
@@ -57,6 +69,8 @@ class LineMaker {
             {"callValue", m_chance.Index(10)},
             {"card", cards::ToText(m_chance.AnyOf(seenCards))},
             {"index", m_chance.Index(7)},
+            {"to", m_chance.Index(20)},
+            {"accept", m_chance.Index(2)},
             {"bet", 150 << m_chance.Index(5)},
             {"betValue", 100 << m_chance.Index(10)},
             {"betProp", m_chance.AnyOf<std::string>({"red", "black", "pair"})}};
@@ -103,14 +117,23 @@ class Visitor {
       m_client->Login(chance.OneIn(10) ? "" : m_token);
       m_client->Sit(chance.AnyOf(RoomKinds()).name, chance.Index(20));
     }
-    m_client->SendLine(lines.Next(m_seenCards, other.m_token));
+    const std::string line = lines.Next(m_seenCards, other.m_token);
+    const std::vector<Object> answers = m_client->SendLine(line);
+    if (!answers.empty()) NoteMove(line, answers.front());
     for (const Object& event : m_client->events) Check(event);
     m_client->Forget();
   }
 
-  int cardsPlayed = 0;
+  // The rooms that have taken a move from it.
+  std::set<std::string> playedIn;
 
  private:
+  void NoteMove(const std::string& line, const Object& answer) {
+    const auto move = kMoves.find(answer.GetText("room"));
+    if (move == kMoves.end() || line.find(fmt::format(R"("cmd":{},)", move->second)) == std::string::npos) return;
+    playedIn.insert(move->first);
+  }
+
   void Check(const Object& event) {
     m_loggedOut |= event.GetText("ev") == "logout";
     const Object params = event.GetObject("params");
@@ -125,7 +148,6 @@ class Visitor {
           text.is_string() ? cards::ParseCards(text.get<std::string>()) : std::nullopt;
       if (hand && !hand->empty()) m_seenCards = *hand;
     }
-    cardsPlayed += event.GetText("room") == "Skarnel" && params.GetInt("action") == 807;
   }
 
   std::optional<test::TestClient> m_client;
@@ -136,17 +158,21 @@ class Visitor {
 
 TEST(Fuzz, MutatedLinesNeverFaultTheServer) {
   spdlog::set_level(spdlog::level::warn);
-  test::TestServer server({.seed = 11});
-  Chance chance(12);
+  test::TestServer server({.seed = test::FirstSeed()});
+  Chance chance(test::FirstSeed() + 1);
   LineMaker lines(chance);
   std::array<Visitor, 8> visitors;
-  for (int i = 0; i < test::Soak(20'000); ++i) {
+  for (int i = 0; lines.spoilt < test::Soak(10'000); ++i) {
     visitors[chance.Index(8)].Act(server.core, lines, chance, visitors[chance.Index(8)]);
     server.core.Advance(chance.Between(0, 0.2));
-    ASSERT_FALSE(server.core.Faults() > 0 || HasFailure()) << "at line " << i;
+    ASSERT_FALSE(server.core.Faults() > 0 || HasFailure())
+        << "at line " << i << " of SKARNEL_SEED=" << test::FirstSeed();
   }
   // Or the lines never got past the door.
-  EXPECT_TRUE(std::ranges::any_of(visitors, &Visitor::cardsPlayed));
+  std::set<std::string> playedIn;
+  for (Visitor& visitor : visitors) playedIn.merge(visitor.playedIn);
+  EXPECT_EQ(playedIn.size(), RoomKinds().size()) << testing::PrintToString(playedIn);
+  fmt::print("{} mutated lines\n", lines.spoilt);
   spdlog::set_level(spdlog::level::info);
 }
 

@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
-#include "platform/multiplayer/tcp_network.h"
-#include "protocol/lines.h"
+#include "support/remote.h"
 #include "support/server_process.h"
 #include "support/temp_dir.h"
 
@@ -15,64 +12,8 @@ namespace skarnel::server {
 namespace {
 
 namespace fs = std::filesystem;
-using protocol::Object;
+using test::Remote;
 using State = platform::Link::State;
-using namespace std::chrono_literals;
-
-// The game's own TLS link to the real program.
-class Remote {
- public:
-  explicit Remote(const test::ServerProcess& server, bool encrypt = true)
-      : m_network(server.Certificate()), m_link(m_network.Open("127.0.0.1", server.Port())) {
-    EXPECT_TRUE(Reaches(State::Open));
-    if (!encrypt) return;
-    m_link->StartEncryption();
-    EXPECT_TRUE(Reaches(State::Encrypted)) << m_link->Error();
-  }
-
-  void Send(std::string_view line) {
-    m_link->Send(line);
-    m_link->Poll();
-  }
-  void Command(int command, const Object& data) {
-    Send(Object{{"op", "extension"}, {"name", "client_cmd"}, {"params", Object{{"cmd", command}, {"data", data}}}}
-             .Dump());
-  }
-  Object Login(const std::string& token) {
-    Send(Object{{"op", "login"}, {"params", Object{{"utoken", token}}}}.Dump());
-    return Await(1801).GetObject("profile");
-  }
-
-  Object Await(int action) {
-    Object params;
-    EXPECT_TRUE(PollUntil([&] {
-      const std::optional<std::string> line = m_link->Receive();
-      params = line ? protocol::ParseLine(*line).GetObject("params") : Object();
-      return params.GetInt("action") == action;
-    })) << action;
-    return params;
-  }
-  bool Reaches(State state) {
-    return PollUntil([&] {
-      if (state == State::Closed) m_link->Receive();  // Only a link that is read notices the end.
-      return m_link->CurrentState() == state;
-    });
-  }
-
- private:
-  // Shorter than the server's limit on silence, which would close any connection in the end.
-  bool PollUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    for (m_link->Poll(); !done(); m_link->Poll()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-
-  platform::TcpNetwork m_network;
-  std::unique_ptr<platform::Link> m_link;
-};
 
 std::string Content(const fs::path& file) {
   std::ifstream input(file);
