@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <set>
+
 #include "engine/scene/world.h"
 #include "engine/shared_state.h"
 #include "foundation/connection/connector.h"
@@ -21,6 +23,7 @@ namespace {
 using protocol::Json;
 
 constexpr int kReady = 600;
+constexpr int kRepeats = 500;
 constexpr int kMostObjects = 6000;
 constexpr std::size_t kMostHeapGrowth = 200 << 20;
 constexpr int kMostMessagesPerRecording = 25'000;
@@ -74,9 +77,34 @@ class Replay {
     Wait(0);
   }
 
+  // Plays the recording intact, but the first message of each kind many times over.
+  void Flood() {
+    Enter();
+    const std::vector<Json> messages = Messages();
+    std::set<std::string> flooded;
+    for (std::size_t i = 0; i < m_recording.lines.size() && IsThere(); ++i) {
+      Wait(m_recording.lines[i].delay * 0.3);
+      Push(messages[i]);
+      const protocol::Object message = protocol::Object::FromJson(messages[i]);
+      const std::string kind =
+          fmt::format("{} {}", message.GetText("ev"), message.GetObject("params").GetInt("action"));
+      if (flooded.insert(kind).second) Repeat(messages[i]);
+    }
+  }
+
   int spoilt = 0;
 
  private:
+  void Repeat(const Json& message) {
+    const int before = CountObjects();
+    for (int i = 0; i < kRepeats; ++i) {
+      Push(message);
+      if (i % 20 == 0) Wait(0);
+    }
+    Wait(10);
+    if (CountObjects() >= before + kRepeats) throw std::runtime_error("each leaves an object:" + CommonestObjects());
+  }
+
   void Enter() {
     m_trial.Note("enter the scene");
     if (!Connector::Instance() || !Connector::Instance()->IsConnected() || m_venue.scene == scenes::kMain) {
@@ -84,13 +112,18 @@ class Replay {
       Wait(0.1);
     }
     m_server.ClearRequests();
+    PlayerProfile::SetIsTutorialMode(false);
     if (m_venue.scene == scenes::kMain) return;
     PlayerProfile::SetIsLiveMode(true);
     LoadScene(m_venue.scene);
     Wait(0.1);
   }
 
-  bool IsThere() { return m_player.Scene() == m_venue.scene && Connector::Instance()->IsConnected(); }
+  // A stray tap may have started the tutorial, which is the same scene as a live game.
+  bool IsThere() {
+    return m_player.Scene() == m_venue.scene && Connector::Instance()->IsConnected() &&
+           !PlayerProfile::isTutorialMode();
+  }
 
   // The recording under the local id that the game has chosen this time, and then the rare lines.
   std::vector<Json> Messages() const {
@@ -155,7 +188,7 @@ class MutationTest : public ::testing::TestWithParam<Venue> {};
 
 TEST_P(MutationTest, NoMessageBreaksTheGame) {
   const Venue& venue = GetParam();
-  const int wanted = Soak(2000);
+  const int wanted = Soak(4000);
   int spoilt = 0;
   for (std::uint64_t seed = FirstSeed(); spoilt < wanted && !HasFailure(); ++seed) {
     Trial::Run(seed, [&](Trial& trial) {
@@ -166,6 +199,13 @@ TEST_P(MutationTest, NoMessageBreaksTheGame) {
     });
   }
   fmt::print("{}: {} mutated messages\n", venue.name, spoilt);
+}
+
+TEST_P(MutationTest, ARepeatedMessagePilesNothingUp) {
+  Trial::Run(FirstSeed(), [&](Trial& trial) {
+    const Recording recording = Recording::Make(GetParam(), trial);
+    Replay(GetParam(), recording, trial).Flood();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(, MutationTest, ::testing::ValuesIn(LiveVenues()), ::testing::PrintToStringParamName());

@@ -108,6 +108,12 @@ TEST_F(ScriptedTable, EveryForcedDisconnectionLeadsHome) {
   }
 }
 
+TEST_F(ScriptedTable, ARoundAnnouncedTwiceIsDealtOnce) {
+  Send(805, {{"table", FullTable()}, {"cards", cards::ToText(cards::FromNames(kHand))}}, 0);
+  StartRound();
+  EXPECT_EQ(TableView(player).Hand().size(), 13U);
+}
+
 TEST_F(ScriptedTable, ACardThatCameTooLateGoesBackIntoTheHand) {
   StartRound();
   Send(806, {{"player", me}, {"cardType", "false"}}, 1);

@@ -197,6 +197,7 @@ class SK_InGameManager final : public Component {
   Constant::Model model;
   // Bids that have come in and are not shown yet, by table position.
   std::map<int, int> bidValues;
+  RoutineHandle m_roundStart;
   bool iAmSpectator = false;
   bool isServerError = false;
 };

@@ -48,7 +48,9 @@ Routine SK_InGameManager::selectFirstRoundDealer(int dealer, cards::Cards dealer
 void SK_InGameManager::onRoundStart(const cards::Cards& hand) {
   m_WaitingAnimation->SetActive(false);
   stopTimers();
-  StartRoutine(startRound(hand));
+  // A round that is announced twice is dealt once.
+  m_roundStart.Stop();
+  m_roundStart = StartRoutine(startRound(hand));
   model = {.round = model.round, .dealer = model.dealer, .currentPlayerTurn = PreviousSeat(model.dealer)};
   bidValues.clear();
 }

@@ -11,6 +11,8 @@ namespace {
 // How far from the middle of its target a chip may land.
 constexpr int kScatterOnBoard = 100;
 constexpr int kScatter = 30;
+// By then the oldest lie buried under the others.
+constexpr std::size_t kMostChipsOnBoard = 200;
 
 void Throw(Ref<Object> chip, Ref<Object> from, Ref<Object> to, int scatterX) {
   chip->SetParent(to);
@@ -41,6 +43,10 @@ std::string CardWarScreen::ChipSprite(int value) {
 
 void CardWarScreen::ChipPlayerToBoardAnimation(Ref<Object> trFrom, Ref<Object> trTo, int value,
                                                const std::string& spriteImageName) {
+  if (activeChips.size() >= kMostChipsOnBoard) {
+    if (activeChips.front()) activeChips.front()->Destroy();
+    activeChips.erase(activeChips.begin());
+  }
   activeChips.push_back(ThrowNew(prf_Chip, value, spriteImageName, trFrom, trTo, kScatterOnBoard));
   PlaySoundFX("BetOnDeskSound");
 }

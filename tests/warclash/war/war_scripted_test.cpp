@@ -117,6 +117,13 @@ TEST_F(WarScripted, ASideBetFliesToItsArea) {
   EXPECT_EQ(player.TextOf("BlackPlayer/lbl_Pot"), "bet : 0");
 }
 
+TEST_F(WarScripted, EndlessBetsKeepOnlyTheLatestChips) {
+  StartBetting();
+  for (int i = 0; i < 250; ++i) server.PushAction(803, {{"player", me}, {"bet", 20}, {"betProp", "red"}});
+  player.Wait(1);
+  EXPECT_EQ(player.Count("Chip"), 200u);
+}
+
 TEST_F(WarScripted, AnEndWithoutARevealShowsBothHandsAndAHugePrizeStaysAHandfulOfChips) {
   StartBetting();
   players = {Object(me).Put("prize", std::numeric_limits<int>::max())};
