@@ -18,16 +18,27 @@ using namespace std::chrono_literals;
 constexpr int kLaunches = 15;
 constexpr auto kStillTime = 10s;
 
-struct Launches {
-  std::vector<double> seconds;
-  std::vector<double> mebibytes;
+// The medians of many launches.
+class Launches {
+ public:
+  Launches(std::vector<std::string> command, std::string signal)
+      : m_command(std::move(command)), m_signal(std::move(signal)) {}
 
-  void Add(const std::vector<std::string>& command, const test::VirtualDisplay& display) {
+  void Add(const test::VirtualDisplay& display) {
     std::optional<ChildProcess> program;
-    seconds.push_back(SecondsOf([&] { program.emplace(command, display.Use()).ReadUntil("first frame"); }));
-    std::this_thread::sleep_for(200ms);
-    mebibytes.push_back(ResidentKiB(program->Pid()) / 1024);
+    m_seconds.push_back(SecondsOf([&] { program.emplace(m_command, display.Use()).ReadUntil(m_signal); }));
+    std::this_thread::sleep_for(300ms);
+    m_mebibytes.push_back(ResidentKiB(program->Pid()) / 1024);
   }
+
+  double Milliseconds() const { return 1000 * Median(m_seconds); }
+  double Mebibytes() const { return Median(m_mebibytes); }
+
+ private:
+  std::vector<std::string> m_command;
+  std::string m_signal;
+  std::vector<double> m_seconds;
+  std::vector<double> m_mebibytes;
 };
 
 void Measure() {
@@ -37,21 +48,26 @@ void Measure() {
   const std::vector<std::string> command = {test::BuiltProgram("skarnel"), "--data-dir", folder.Path(), "--size",
                                             "540x960"};
 
-  Launches bare;
-  Launches game;
+  Launches empty({test::BuiltProgram("bare_window")}, "first frame");
+  Launches textured({test::BuiltProgram("bare_window"), "textured"}, "first frame");
+  Launches firstFrame(command, "first frame");
+  Launches splash(command, "splash shown");
   for (int i = 0; i < kLaunches; ++i) {
-    bare.Add({test::BuiltProgram("bare_window")}, display);
-    game.Add(command, display);
+    for (Launches* each : {&empty, &textured, &firstFrame, &splash}) each->Add(display);
   }
-  fmt::print("first frame: {:.0f} ms, {:.2f} times a bare window's {:.0f} ms (goal: 1.5)\n",
-             1000 * Median(game.seconds), Median(game.seconds) / Median(bare.seconds), 1000 * Median(bare.seconds));
-
   ChildProcess home(command, display.Use());
   home.ReadUntil("scene MainScene");
   std::this_thread::sleep_for(3s);
-  const double bareMemory = Median(bare.mebibytes);
-  fmt::print("memory above a bare window's {:.1f} MiB: {:.1f} MiB at the first frame, {:.1f} MiB at home (goal: 35)\n",
-             bareMemory, Median(game.mebibytes) - bareMemory, ResidentKiB(home.Pid()) / 1024 - bareMemory);
+  const double homeMebibytes = ResidentKiB(home.Pid()) / 1024;
+
+  for (const auto& [name, bare] :
+       {std::pair("an empty window", empty), std::pair("a window with one texture", textured)}) {
+    fmt::print("beside {} ({:.0f} ms, {:.1f} MiB):\n", name, bare.Milliseconds(), bare.Mebibytes());
+    fmt::print("  first frame {:.2f} times (goal: 1.5), splash {:.2f} times\n",
+               firstFrame.Milliseconds() / bare.Milliseconds(), splash.Milliseconds() / bare.Milliseconds());
+    fmt::print("  {:.1f} MiB more at the splash, {:.1f} MiB more at home (goal: 35)\n",
+               splash.Mebibytes() - bare.Mebibytes(), homeMebibytes - bare.Mebibytes());
+  }
 
   const double before = CpuSeconds(home.Pid());
   std::this_thread::sleep_for(kStillTime);

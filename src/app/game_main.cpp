@@ -10,9 +10,12 @@ int main(int argc, char** argv) {
   return RunProgram(argc, argv, false, [](const Options& options) {
     Application application(options);
     Window window(application.GetEngine(), {.title = "Skarnel", .size = options.size});
-    application.GetEngine().Step();
+    // The empty scene first, so that the window is there while pictures and fonts are loaded for the splash.
     window.Present();
     spdlog::debug("first frame");
+    application.GetEngine().Step();
+    window.Present();
+    spdlog::debug("splash shown");
     if (const auto icon = Picture::Decode(Shared<Assets>().Read("icon.png").value_or(""))) window.SetIcon(*icon);
     window.Run();
   });

@@ -19,6 +19,7 @@ namespace {
 using Kind = InputEvent::Kind;
 using Key = InputEvent::Key;
 
+constexpr Color kBehindEverything = Color::Hex(0x0B1F26);
 constexpr PixelSize kSmallestSize{270, 480};
 constexpr float kShareOfDisplay = 0.92f;  // Leaves room for the title bar.
 
@@ -129,7 +130,7 @@ void Window::Run() {
 
 void Window::Draw() {
   m_engine.MakeCurrent();
-  m_canvas->Begin(Color{0, 0, 0});
+  m_canvas->Begin(kBehindEverything);
   DrawScene(*m_canvas);
   m_canvas->End();
 }

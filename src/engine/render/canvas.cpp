@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/assets.h"
 #include "engine/shared_state.h"
@@ -9,11 +10,13 @@
 namespace skarnel {
 namespace {
 
-// Linear filtering looks right from about half to a little over the baked size.
+// Linear filtering looks right from about half the baked size to a third over it.
 std::size_t DensityIndex(float density) {
   if (density <= 0.52f) return 0;
-  return density <= 1.15f ? 1 : 2;
+  return density <= 1.35f ? 1 : 2;
 }
+
+Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
 Picture LoadAtlas(const std::string& name, std::size_t density) {
   const std::string file = fmt::format("atlases/{}@{}.png", name, kAtlasDensities[density]);
@@ -26,7 +29,12 @@ Picture LoadAtlas(const std::string& name, std::size_t density) {
 
 void Canvas::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  m_needsWholePixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Canvas::~Canvas() = default;
 
 Canvas::Uploaded Canvas::Upload(const Picture& picture) {
@@ -44,7 +52,11 @@ Canvas::Uploaded Canvas::Upload(const Picture& picture) {
 Canvas::Image Canvas::ImageOf(const SpriteFrame& frame, float density) {
   const std::size_t index = DensityIndex(density);
   Uploaded& atlas = m_atlases[frame.atlas][index];
-  if (!atlas.texture) atlas = Upload(LoadAtlas(frame.atlas, index));
+  if (!atlas.texture) {
+    atlas = Upload(LoadAtlas(frame.atlas, index));
+    // Decoding took several times the picture's size, which the allocator would otherwise keep.
+    malloc_trim(0);
+  }
   return {atlas.texture.get(), {frame.rects[index].min / atlas.size, frame.rects[index].max / atlas.size}};
 }
 
@@ -91,9 +103,8 @@ void Canvas::DrawFan(const Image& image, std::span<const Corner> corners, Color 
   const int first = static_cast<int>(m_vertices.size());
   for (const Corner& corner : corners) {
     const Vec2 uv = image.uv.min + corner.inImage * image.uv.Size();
-    m_vertices.push_back({{corner.position.x, corner.position.y},
-                          {r, g, b, a},
-                          {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
+    const Vec2 at = m_needsWholePixels ? Rounded(corner.position) : corner.position;
+    m_vertices.push_back({{at.x, at.y}, {r, g, b, a}, {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
   }
   for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
     m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});

@@ -63,6 +63,8 @@ class Canvas {
   void Flush();
 
   SDL_Renderer* m_renderer;
+  // SDL's software renderer cuts positions and sizes off apart, which would leave seams between slices.
+  bool m_needsWholePixels = false;
   std::map<std::string, std::array<Uploaded, kAtlasDensities.size()>> m_atlases;
   std::map<std::weak_ptr<const Picture>, Uploaded, std::owner_less<>> m_pictures;
   SDL_Texture* m_batchTexture = nullptr;

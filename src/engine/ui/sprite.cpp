@@ -46,8 +46,10 @@ void Sprite::Draw(Canvas& canvas, const Transform& toPixels, Color color) const 
     DrawSliced(canvas, centred, color);
     return;
   }
+  // What is stretched beyond its size is a fill or a glow, and not worth loading a finer atlas for.
   const Vec2 stretch = Size() / m_frame->size;
-  const Canvas::Image image = canvas.ImageOf(*m_frame, toPixels.LargestScale() * std::max(stretch.x, stretch.y));
+  const float shrink = std::min(1.0f, std::max(stretch.x, stretch.y));
+  const Canvas::Image image = canvas.ImageOf(*m_frame, toPixels.LargestScale() * shrink);
   if (m_fill == Fill::kRadial) {
     canvas.DrawFan(image, RadialFan(centred, Size(), m_fillAmount), color);
     return;

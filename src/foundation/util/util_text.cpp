@@ -99,7 +99,7 @@ std::string GetChipInString(int iChips) {
 std::string toIndianFormat(std::int64_t x) {
   std::string text = std::to_string(x);
   const int firstDigit = x < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(text.begin() + at, ',');
   return text;
 }
 
