@@ -37,4 +37,12 @@ Ref<ChipsScript> MakeChip(Ref<Object> parent, float diameter, Vec2 at) {
   return chip;
 }
 
+Ref<Object> SpawnChip(const Template& make, Ref<Object> parent, Ref<Object> origin, int value,
+                      const std::optional<std::string>& spriteImageName) {
+  const Ref<Object> chip = Instantiate(make, parent);
+  chip->SetWorldPosition(origin->WorldPosition());
+  chip->Get<ChipsScript>()->SetValues(value, spriteImageName);
+  return chip;
+}
+
 }  // namespace skarnel

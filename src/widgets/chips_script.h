@@ -23,4 +23,8 @@ class ChipsScript final : public Component {
 
 Ref<ChipsScript> MakeChip(Ref<Object> parent, float diameter = 72, Vec2 at = Vec2(0));
 
+// A copy of the chip template under `parent`, lying where `origin` is on screen, ready to fly.
+Ref<Object> SpawnChip(const Template& make, Ref<Object> parent, Ref<Object> origin, int value,
+                      const std::optional<std::string>& spriteImageName = {});
+
 }  // namespace skarnel

@@ -6,6 +6,7 @@
 #include "engine/shared_state.h"
 #include "foundation/profile/player_profile.h"
 #include "foundation/services/facebook_sdk.h"
+#include "foundation/util/util_sprites.h"
 
 namespace skarnel {
 
@@ -14,6 +15,11 @@ int AvatarIndexOf(const std::string& imageName) { return std::stoi(imageName.sub
 void ShowAvatarSprite(Ref<Sprite> icon, const std::string& imageName) {
   icon->SetSprite(Shared<Atlas>().Find(imageName) != nullptr ? imageName : kSocialAvatar);
   icon->SetSize(icon->NaturalSize());
+}
+
+void ShowFace(Ref<Sprite> icon, int avatarIndex, int size) {
+  ShowAvatarSprite(icon, "UserIcon_" + std::to_string(avatarIndex));
+  Util::SetObjectBySize(size, icon);
 }
 
 void ShowAvatar(Component& host, const std::string& imageName, Ref<Sprite> icon, Ref<Texture> picture,

@@ -17,6 +17,8 @@ int AvatarIndexOf(const std::string& imageName);
 
 // At the picture's own size. An avatar that this version has no picture of gets the neutral face.
 void ShowAvatarSprite(Ref<Sprite> icon, const std::string& imageName);
+// The same by number, with `size` as the longer side.
+void ShowFace(Ref<Sprite> icon, int avatarIndex, int size);
 
 // Shows the right one of the two and hides the other. A download runs on `host`, and ends with it.
 void ShowAvatar(Component& host, const std::string& imageName, Ref<Sprite> icon, Ref<Texture> picture,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,12 @@ namespace {
 constexpr std::size_t kMaxChatLength = 256;
 
 }  // namespace
+
+cards::Card RequireCard(const protocol::Object& data) {
+  const std::optional<cards::Card> card = cards::ParseCard(data.RequireText("card"));
+  Require(card.has_value(), "That is not a card");
+  return *card;
+}
 
 std::string DismissalLine(std::string_view room, DismissReason reason) {
   return ExtensionLine(room, {{"action", kDismissedAction}, {"reason", reason}});
@@ -102,6 +109,12 @@ Player* Table::FindByLocalId(int localId) const {
 void Table::Dismiss(Player& player, DismissReason reason) {
   SendLine(player, DismissalLine(m_room, reason));
   Vacate(player.Seat());
+}
+
+void Table::DismissThoseBelow(int chips) {
+  for (Player* player : Players()) {
+    if (player->Chips() < chips) Dismiss(*player, DismissReason::kNoFunds);
+  }
 }
 
 void Table::Send(const Player& player, const protocol::Object& params, protocol::SERVER_COMMAND command) const {

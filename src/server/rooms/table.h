@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/card.h"
 #include "protocol/object.h"
 #include "protocol/wire.h"
 #include "server/refused.h"
@@ -72,12 +73,18 @@ class Table {
   int PreviousSeat(int seat) const { return (seat + SeatCount() - 1) % SeatCount(); }
   // Sends a person away with action 799, or just removes a bot. Calls OnLeft; `player` is gone afterwards.
   void Dismiss(Player& player, DismissReason reason);
+  // Everyone who has less, bots included. That may close the table.
+  void DismissThoseBelow(int chips);
 
-  // Bots (table_bots.cpp). Neither calls OnJoined.
+  // Bots (table_bots.cpp). None of these calls OnJoined.
   // Takes a random free seat, with a name, avatar and local id that nobody at the table has.
   Player& AddBot(int chips = 0);
   // From OnLeft: a bot without chips goes on under the leaver's name and local id.
   Player& AddBotInPlaceOf(const Player& leaver);
+  // Sends home the bots that run low on chips, and those that make the company larger than wanted.
+  void DismissSpareBots(int wantedPlayers);
+  // A bot goes home long before it is broke.
+  static constexpr int kLeastBotChips = 5000;
 
   // Messages (table.cpp). Bots hear nothing.
   void Send(const Player& player, const protocol::Object& params,
@@ -126,6 +133,9 @@ class Table {
   double m_nextStepTime = 0;
   bool m_closed = false;
 };
+
+// The command's "card". Refuses anything else.
+cards::Card RequireCard(const protocol::Object& data);
 
 // The line that carries action 799.
 std::string DismissalLine(std::string_view room, DismissReason reason);

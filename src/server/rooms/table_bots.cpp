@@ -40,4 +40,11 @@ Player& Table::AddBotInPlaceOf(const Player& leaver) {
   return Place(std::move(bot), leaver.Seat(), leaver.LocalId());
 }
 
+void Table::DismissSpareBots(int wantedPlayers) {
+  for (Player* player : Players()) {
+    const bool isSpare = std::ssize(Players()) > wantedPlayers;
+    if (player->IsBot() && (isSpare || player->Chips() < kLeastBotChips)) Dismiss(*player, DismissReason::kTableIsFull);
+  }
+}
+
 }  // namespace skarnel::server

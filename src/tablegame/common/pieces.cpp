@@ -4,7 +4,6 @@
 #include "engine/shared_state.h"
 #include "engine/ui/tween.h"
 #include "widgets/card_script.h"
-#include "widgets/chips_script.h"
 
 namespace skarnel::tablegame {
 
@@ -12,12 +11,6 @@ Ref<Object> SpawnAt(const Template& make, Ref<Object> parent, Ref<Object> origin
   const Ref<Object> piece = Instantiate(make, parent);
   piece->SetWorldPosition(origin->WorldPosition());
   return piece;
-}
-
-Ref<Object> SpawnChip(const Template& make, Ref<Object> parent, Ref<Object> origin, int value) {
-  const Ref<Object> chip = SpawnAt(make, parent, origin);
-  chip->Get<ChipsScript>()->SetValues(value);
-  return chip;
 }
 
 Vec2 RandomPlaceInPot() {

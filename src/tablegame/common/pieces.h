@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "widgets/chips_script.h"
 
 // The loose things that fly across the table.
 namespace skarnel::tablegame {
 
 // A copy of the template under `parent`, lying where `origin` is on screen.
 Ref<Object> SpawnAt(const Template& make, Ref<Object> parent, Ref<Object> origin);
-Ref<Object> SpawnChip(const Template& make, Ref<Object> parent, Ref<Object> origin, int value);
 // Somewhere in the pot, seen from its middle.
 Vec2 RandomPlaceInPot();
 

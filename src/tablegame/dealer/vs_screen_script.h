@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "tablegame/common/audible_script.h"
+#include "widgets/audible_script.h"
 
 namespace skarnel::tablegame {
 

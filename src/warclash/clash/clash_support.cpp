@@ -5,15 +5,8 @@
 #include "foundation/broker/message_broker.h"
 #include "foundation/connection/constant.h"
 #include "foundation/profile/player_profile.h"
-#include "foundation/util/util_sprites.h"
-#include "screens/profile/avatar_display.h"
 
 namespace skarnel::clash {
-
-void ShowFace(Ref<Sprite> icon, int avatarIndex, int size) {
-  ShowAvatarSprite(icon, fmt::format("UserIcon_{}", avatarIndex));
-  Util::SetObjectBySize(size, icon);
-}
 
 std::string ScoreText(int score) { return fmt::format("Score : {}", score); }
 

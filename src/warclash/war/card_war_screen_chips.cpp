@@ -3,6 +3,7 @@
 #include "engine/ui/tween.h"
 #include "foundation/startup/game_manager.h"
 #include "warclash/war/card_war_screen.h"
+#include "widgets/audible_script.h"
 #include "widgets/chips_script.h"
 
 namespace skarnel::war {
@@ -14,10 +15,8 @@ constexpr int kScatter = 30;
 // By then the oldest lie buried under the others.
 constexpr std::size_t kMostChipsOnBoard = 200;
 
-void Throw(Ref<Object> chip, Ref<Object> from, Ref<Object> to, int scatterX) {
-  chip->SetParent(to);
+void Throw(Ref<Object> chip, int scatterX) {
   chip->SetScale(0.5f);
-  chip->SetWorldPosition(from->WorldPosition());
   const int x = Shared<Random>().Range(-scatterX, scatterX);
   const int y = Shared<Random>().Range(-kScatter, kScatter);
   Tween::Position(chip, Vec2(x, y), 0.5f).Eased(Ease::kOut);
@@ -25,9 +24,8 @@ void Throw(Ref<Object> chip, Ref<Object> from, Ref<Object> to, int scatterX) {
 
 Ref<Object> ThrowNew(const Template& make, int value, const std::string& sprite, Ref<Object> from, Ref<Object> to,
                      int scatterX) {
-  const Ref<Object> chip = Instantiate(make, to);
-  chip->Get<ChipsScript>()->SetValues(value, sprite);
-  Throw(chip, from, to, scatterX);
+  const Ref<Object> chip = SpawnChip(make, to, from, value, sprite);
+  Throw(chip, scatterX);
   Tween::Scale(chip, 0.8f, 0.4f).Eased(Ease::kOut);
   return chip;
 }
@@ -48,13 +46,16 @@ void CardWarScreen::ChipPlayerToBoardAnimation(Ref<Object> trFrom, Ref<Object> t
     activeChips.erase(activeChips.begin());
   }
   activeChips.push_back(ThrowNew(prf_Chip, value, spriteImageName, trFrom, trTo, kScatterOnBoard));
-  PlaySoundFX("BetOnDeskSound");
+  PlaySoundFX(AudibleScript::BetOnDeskSound);
 }
 
 Routine CardWarScreen::ChipBoartToBoardAnimation(Ref<Object> goCard, float delay, Ref<Object> trFrom,
                                                  Ref<Object> trTo) {
   co_await Seconds(delay);
-  if (goCard) Throw(goCard, trFrom, trTo, kScatterOnBoard);
+  if (!goCard) co_return;
+  goCard->SetParent(trTo);
+  goCard->SetWorldPosition(trFrom->WorldPosition());
+  Throw(goCard, kScatterOnBoard);
 }
 
 Routine CardWarScreen::ChipBoardToPlayerAnimation(float delay, Ref<Object> trFrom, Ref<Object> trTo, int value,

@@ -8,6 +8,7 @@
 #include "foundation/startup/game_manager.h"
 #include "foundation/util/util.h"
 #include "warclash/war/card_war_screen.h"
+#include "widgets/audible_script.h"
 
 namespace skarnel::war {
 namespace {
@@ -98,7 +99,7 @@ bool CardWarScreen::SweepChips(Ref<Object> from, Ref<Object> to) {
     StartRoutine(ChipBoartToBoardAnimation(chip, hasSwept ? 0 : kFirstSweepDelay, from, to));
     hasSwept = true;
   }
-  if (hasSwept) PlaySoundFX("CollectCoinsSound");
+  if (hasSwept) PlaySoundFX(AudibleScript::CollectCoinsSound);
   return hasSwept;
 }
 

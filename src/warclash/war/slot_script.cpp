@@ -7,7 +7,6 @@
 #include "engine/shared_state.h"
 #include "engine/ui/tween.h"
 #include "foundation/util/util.h"
-#include "foundation/util/util_sprites.h"
 #include "screens/profile/avatar_display.h"
 
 namespace skarnel::war {
@@ -40,8 +39,7 @@ void SlotScript::SetShown(bool shown) {
 }
 
 void SlotScript::avatar(bool /*visible*/, int avatarIndex) {
-  ShowAvatarSprite(m_avata, fmt::format("UserIcon_{}", avatarIndex));
-  Util::SetObjectBySize(isYou ? kOwnAvatarSize : kAvatarSize, m_avata);
+  ShowFace(m_avata, avatarIndex, isYou ? kOwnAvatarSize : kAvatarSize);
 }
 
 void SlotScript::pot(bool visible, int iValues) {

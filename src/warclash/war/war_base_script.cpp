@@ -37,6 +37,13 @@ void WarBaseScript::Start() {
   BindTap(bet20, this, &WarBaseScript::bet20Tap);
   BindTap(bet100, this, &WarBaseScript::bet100Tap);
   BindTap(bet500, this, &WarBaseScript::bet500Tap);
+  BindTap(betOnReds, this, &WarBaseScript::betOnRedsTap);
+  BindTap(betOnBlacks, this, &WarBaseScript::betOnBlacksTap);
+  BindTap(betOnTrail, this, &WarBaseScript::betOnTrailTap);
+  BindTap(betOnPureSequence, this, &WarBaseScript::betOnPureSequenceTap);
+  BindTap(betOnSequence, this, &WarBaseScript::betOnSequenceTap);
+  BindTap(betOnColor, this, &WarBaseScript::betOnColorTap);
+  BindTap(betOnPair, this, &WarBaseScript::betOnPairTap);
   warVsSCreenScript->_Callback = [this](WarConstant::PLAYER_TYPE side) { vsHide(side); };
 }
 
@@ -144,11 +151,12 @@ void WarBaseScript::ForcefullyCloseVsScreen() {
 
 void WarBaseScript::HideGameOverScreen() { StartRoutine(winScreenScript->Hide(0)); }
 
-Routine WarBaseScript::ShowResult(float delay, std::string verdict, int chips) {
+Routine WarBaseScript::ShowResult(float delay, bool hasWon, int chips) {
   co_await Seconds(delay);
   SetBoardShown(false);
   winScreenScript->SetActive(true);
-  winScreenScript->Show(verdict, chips);
+  winScreenScript->Show(hasWon ? "You Won" : "You Lost", chips);
+  winScreenScript->SetMood(hasWon);
 }
 
 }  // namespace skarnel::war

@@ -78,8 +78,8 @@ class WarBaseScript final : public Component {
   void vsHide(WarConstant::PLAYER_TYPE side);
   void ForcefullyCloseVsScreen();
   void HideGameOverScreen();
-  Routine ShowWinScreen(int chips) { return ShowResult(2, "You Won", chips); }
-  Routine ShowLostScreen(int chips) { return ShowResult(3, "You Lost", chips); }
+  Routine ShowWinScreen(int chips) { return ShowResult(2, true, chips); }
+  Routine ShowLostScreen(int chips) { return ShowResult(3, false, chips); }
 
   // Cards and ribbons (war_base_script_cards.cpp). A list that is too short is logged and shows nothing.
   void redCardInit() { FoldHand(redCrads); }
@@ -121,12 +121,19 @@ class WarBaseScript final : public Component {
   void bet20Tap() { TapChip(20); }
   void bet100Tap() { TapChip(100); }
   void bet500Tap() { TapChip(500); }
+  void betOnRedsTap() {}
+  void betOnBlacksTap() {}
+  void betOnTrailTap() {}
+  void betOnPureSequenceTap() {}
+  void betOnSequenceTap() {}
+  void betOnColorTap() {}
+  void betOnPairTap() {}
   void TapChip(int value);
   void ShowMyBet(Ref<Label> label, bool visible, const std::string& text);
   void ShowBanner(Ref<Object> face);
   Routine betHide();
   Routine betClosedHide();
-  Routine ShowResult(float delay, std::string verdict, int chips);
+  Routine ShowResult(float delay, bool hasWon, int chips);
 
   void FoldHand(const Hand& hand);
   void UnfoldHand(const Hand& hand, float duration);

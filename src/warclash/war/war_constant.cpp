@@ -1,22 +1,14 @@
 #include "warclash/war/war_constant.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/scene/random.h"
 #include "engine/shared_state.h"
+#include "foundation/records/json.h"
 #include "protocol/lines.h"
 
 namespace skarnel::war {
 namespace {
-
-// From a number, or from a text that holds one.
-int WholeNumber(const protocol::Json& value) {
-  const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-  const char* const end = text.data() + text.size();
-  int number = 0;
-  return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
-}
 
 WarConstant::Numbers GetNumbers(const protocol::Object& source, std::string_view key) {
   const std::string text = source.GetText(key);
@@ -27,7 +19,10 @@ WarConstant::Numbers GetNumbers(const protocol::Object& source, std::string_view
     return {};
   }
   WarConstant::Numbers numbers;
-  for (const auto& [name, value] : members.AsJson().items()) numbers[name] = WholeNumber(value);
+  // A number and a text that holds one read alike.
+  for (const auto& [name, value] : members.AsJson().items()) {
+    numbers[name] = ParseNumber<int>(TextForm(value)).value_or(0);
+  }
   return numbers;
 }
 

@@ -3,11 +3,7 @@
 #include "engine/ui/touch_area.h"
 #include "engine/ui/tween.h"
 #include "foundation/broker/message_broker.h"
-#include "foundation/connection/constant.h"
-#include "foundation/profile/settings.h"
-#include "foundation/util/util.h"
 #include "widgets/countdown.h"
-#include "widgets/scene_names.h"
 
 namespace skarnel::war {
 namespace {
@@ -107,8 +103,6 @@ void WarVsSCreenScript::OkButtonOnTap() {
   StartRoutine(OutAnimation());
 }
 
-void WarVsSCreenScript::CancelButtonOnTap() { Util::LeaveRoom(Constant::ROOM_BET, Constant::HOME_BET, scenes::kMain); }
-
 // The countdown runs on, and it is what ends the screen.
 void WarVsSCreenScript::Choose(WarConstant::PLAYER_TYPE side) {
   MessageBroker::Publish(Messages::Bet_03_a_PlayerSelect);
@@ -145,13 +139,6 @@ void WarVsSCreenScript::StackPanels() {
 Routine WarVsSCreenScript::UpdateLoadingText(float delay) {
   co_await Seconds(delay);
   m_Animation->SetActive(true);
-}
-
-void WarVsSCreenScript::PlaySound(const std::string& clip, bool isLoop) {
-  if (!Settings::IsSoundFxOn()) return;
-  m_AudioSource->SetClip(clip);
-  m_AudioSource->SetLooping(isLoop);
-  m_AudioSource->Play();
 }
 
 }  // namespace skarnel::war

@@ -3,18 +3,19 @@
 #include <functional>
 #include <string>
 
-#include "engine/audio/audio_source.h"
 #include "engine/ui/label.h"
+#include "warclash/room_screen.h"
 #include "warclash/war/war_constant.h"
 #include "warclash/war/war_win_screen_script.h"
+#include "widgets/audible_script.h"
 
 namespace skarnel::war {
 
 // Opens each match and lets the player choose a side, or draws one for him. It starts over each time it is shown.
 // The server learns of the choice only through the bets.
-class WarVsSCreenScript final : public Component {
+class WarVsSCreenScript final : public AudibleScript {
  public:
-  Ref<AudioSource> m_AudioSource;
+  Ref<RoomScreen> room;
   std::string VsSoundEffect;
   Ref<Object> VsBlueBg;  // The black side's panel.
   Ref<Object> VsTextBg;
@@ -35,7 +36,6 @@ class WarVsSCreenScript final : public Component {
   // Takes the side when the screen closes by itself.
   std::function<void(WarConstant::PLAYER_TYPE)> _Callback;
 
-  void PlaySound(const std::string& clip, bool isLoop);
 
  private:
   void Start() override;
@@ -54,7 +54,7 @@ class WarVsSCreenScript final : public Component {
   void RedPlayerSelectButtonOnTap() { Choose(WarConstant::RED); }
   void BlackPlayerSelectButtonOnTap() { Choose(WarConstant::BLACK); }
   void OkButtonOnTap();
-  void CancelButtonOnTap();
+  void CancelButtonOnTap() { room->LeaveRoom(); }
 
   void Choose(WarConstant::PLAYER_TYPE side);
   void SetSide(WarConstant::PLAYER_TYPE side);

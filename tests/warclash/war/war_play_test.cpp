@@ -128,6 +128,7 @@ class WarPlay : public testing::Test {
     player.WaitFor("Next match");
     player.Shot(hasWon ? "war-9-won" : "war-9-lost");
     EXPECT_EQ(player.TextOf("lbl_WinStatus"), hasWon ? "You Won" : "You Lost");
+    EXPECT_EQ(player.Sees("Celebration/Rays"), hasWon);
     EXPECT_EQ(player.TextOf("lbl_WinPrize"), hasWon ? "1,280 Chips" : "640 Chips");
     balance += hasWon ? kStake : -kStake;
     return hasWon;

@@ -2,28 +2,17 @@
 #include "server/rooms/betting/betting_table.h"
 
 namespace skarnel::server {
-namespace {
-
-// A bot goes home long before it is broke.
-constexpr int kLeastBotChips = 5000;
-
-}  // namespace
 
 void BettingTable::RefreshSeats() {
   // Never all five, so that a friend can sit down.
   if (m_dealer >= 0 && Random().OneIn(4)) m_wantedPlayers = Random().AnyOf(std::vector{2, 3, 4, 4, 4});
 
   m_isDismissing = true;
-  for (Player* player : Players()) {
-    if (!player->IsBot() && player->Chips() < kLeastChips) Dismiss(*player, DismissReason::kNoFunds);
-  }
+  DismissThoseBelow(kLeastChips);
   m_isDismissing = false;
   if (IsClosed()) return;
 
-  for (Player* player : Players()) {
-    const bool isSpare = std::ssize(Players()) > m_wantedPlayers;
-    if (player->IsBot() && (isSpare || player->Chips() < kLeastBotChips)) Dismiss(*player, DismissReason::kTableIsFull);
-  }
+  DismissSpareBots(m_wantedPlayers);
   while (std::ssize(Players()) < m_wantedPlayers) AnnounceArrival(InviteBot());
 }
 

@@ -36,10 +36,9 @@ void ClashTable::OnJoined(Player& player) {
 void ClashTable::OnCommand(Player& player, int command, const protocol::Object& data) {
   Require(command == Commands::PLAY_TURN, "No such command");
   const int slot = data.RequireInt("index");
-  const std::optional<cards::Card> card = cards::ParseCard(data.RequireText("card"));
-  Require(card.has_value(), "That is not a card");
+  const cards::Card card = RequireCard(data);
   Require(m_match.has_value(), "No match is running");
-  Play(player, slot, *card);
+  Play(player, slot, card);
 }
 
 void ClashTable::OnLeft(Player& player) {
@@ -121,9 +120,7 @@ void ClashTable::Pay() {
 }
 
 void ClashTable::PlayAgain() {
-  for (Player* player : Players()) {
-    if (player->Chips() < cards::kClashBoot) Dismiss(*player, DismissReason::kNoFunds);
-  }
+  DismissThoseBelow(cards::kClashBoot);
   if (FreeSeats().empty()) return StartMatch();
   BreakOff();
   // The search shows the player's chips, which the match has changed.

@@ -48,10 +48,9 @@ void SkarnelTable::OnCommand(Player& player, int command, const protocol::Object
     Require(tricks >= cards::kMinBid && tricks <= cards::kMaxBid, "A bid is 1 to 8");
     Bid(player.Seat(), tricks);
   } else if (command == Commands::PLAY_TURN) {
-    const std::optional<cards::Card> card = cards::ParseCard(data.RequireText("card"));
-    Require(card.has_value(), "That is not a card");
+    const cards::Card card = RequireCard(data);
     Require(m_phase == Phase::kTurn, "It is not your turn");
-    Play(player.Seat(), *card);
+    Play(player.Seat(), card);
   } else {
     throw Refused("No such command");
   }

@@ -19,7 +19,6 @@ constexpr std::array kProps = {protocol::WarProp::kRed, protocol::WarProp::kBlac
 // Bots make up a crowd of this size, which leaves seats for newcomers.
 constexpr int kSmallestCrowd = 5;
 constexpr int kLargestCrowd = 7;
-constexpr int kBotLeastChips = 5000;
 constexpr std::array kBotBets = {20, 20, 100, 100, 500};
 
 // The client animates on fixed timings and acknowledges nothing, so the table leaves it the time. In seconds.
@@ -85,14 +84,11 @@ void WarTable::PrepareMatch() {
 
 void WarTable::AdjustBots() {
   const int crowd = kSmallestCrowd + Random().Index(kLargestCrowd - kSmallestCrowd + 1);
-  for (Player* player : Players()) {
-    const bool isSpare = std::ssize(Players()) > crowd;
-    if (player->IsBot() && (isSpare || player->Chips() < kBotLeastChips)) Dismiss(*player, DismissReason::kTableIsFull);
-  }
+  DismissSpareBots(crowd);
   while (std::ssize(Players()) < crowd) Broadcast(TableEvent(Commands::ON_PLAYER_JOINED, AddRichBot()));
 }
 
-Player& WarTable::AddRichBot() { return AddBot(kBotLeastChips + kMinBet * Random().Index(10000)); }
+Player& WarTable::AddRichBot() { return AddBot(kLeastBotChips + kMinBet * Random().Index(10000)); }
 
 void WarTable::OpenBetting() {
   Enter(State::kBetting, timing::kBetting, &WarTable::CloseBetting);
@@ -157,9 +153,7 @@ void WarTable::Reveal(int team) {
 void WarTable::EndMatch() { Enter(State::kMatchOver, timing::kPrizes, &WarTable::NextMatch); }
 
 void WarTable::NextMatch() {
-  for (Player* player : Players()) {
-    if (!player->IsBot() && player->Chips() < kMinBet) Dismiss(*player, DismissReason::kNoFunds);
-  }
+  DismissThoseBelow(kMinBet);
   if (IsClosed()) return;
   AdjustBots();
   PrepareMatch();

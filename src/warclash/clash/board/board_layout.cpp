@@ -36,6 +36,20 @@ Ref<Object> MakePlace(Ref<Object> area, std::string name, Vec2 at) {
   return MakeSprite(area, std::move(name), "card_slot", at, kCardSize);
 }
 
+// Its whole cell, and along the board's edges a little more, for a card that is let go short of its slot.
+Ref<TouchArea> MakeDropArea(Ref<Object> place, int round, int row) {
+  constexpr float kGrace = 28;
+  Rect reach = Rect::Centred(Vec2(0), kCell);
+  if (round == 0) reach.min.x -= kGrace;
+  if (round == cards::kClashRounds - 1) reach.max.x += kGrace;
+  if (row == 0) reach.max.y += kGrace;
+  if (row == 1) reach.min.y -= kGrace;
+  const Ref<TouchArea> area = place->Add<TouchArea>();
+  area->SetRect(reach);
+  area->ReportOverlaps();
+  return area;
+}
+
 Ref<TweenRotation> MakeTimerSpark(Ref<Object> ring) {
   const Ref<Object> spark = MakeSprite(ring, "Spark", "clash_timer_spark");
   const Ref<TweenRotation> turn = spark->Add<TweenRotation>();
@@ -78,7 +92,7 @@ void MakePlaces(Ref<Object> area, Board& board) {
     const Ref<Object> place = MakePlace(area, fmt::format("B_{}", number), CellAt(round, -1 - row));
     const Ref<DropSlot> slot = board.BottomCards[number] = place->Add<DropSlot>();
     slot->number = number;
-    slot->area = place->Add<TouchArea>(kCell);
+    slot->area = MakeDropArea(place, round, row);
     slot->card = MakeBoardCard(place, "Card");
   }
 }
@@ -92,7 +106,6 @@ void MakeHand(Ref<Object> area, Board& board) {
     card->Add<TouchArea>();
     const Ref<PlayerCardScript> script = board.PlayerCards[i] = card->Add<PlayerCardScript>();
     script->clashPlayerScript = board.CPS_Player;
-    script->slots = board.BottomCards;
     script->ReSetCard();
     card->SetActive(false);
   }

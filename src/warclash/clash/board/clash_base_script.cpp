@@ -11,6 +11,7 @@
 #include "foundation/startup/game_manager.h"
 #include "foundation/util/util.h"
 #include "warclash/clash/clash_support.h"
+#include "widgets/audible_script.h"
 #include "widgets/chips_script.h"
 
 namespace skarnel::clash {
@@ -141,12 +142,10 @@ Routine ClashBaseScript::PlayPlayerChipsAnimation(Ref<Object> seat, int amount, 
   Settings::SetChipBaseDeapth(kChipDepth);
   co_await Seconds(delay);
   const int value = amount / kChipsPerBoot;
-  PlaySoundFX("BetOnDeskSound");
+  PlaySoundFX(AudibleScript::BetOnDeskSound);
   for (int i = 0; i < kChipsPerBoot; ++i) {
     co_await Seconds(0.1f);
-    const Ref<Object> chip = Instantiate(prf_Chip, m_OnBootChipPoint);
-    chip->SetWorldPosition(seat->WorldPosition());
-    chip->Get<ChipsScript>()->SetValues(value);
+    const Ref<Object> chip = SpawnChip(prf_Chip, m_OnBootChipPoint, seat, value);
     BootChips.push_back(chip);
     const int x = Shared<Random>().Range(-25, 25);
     const int y = Shared<Random>().Range(-25, -12);
@@ -157,7 +156,7 @@ Routine ClashBaseScript::PlayPlayerChipsAnimation(Ref<Object> seat, int amount, 
 }
 
 Routine ClashBaseScript::ChipsMoveToWinner(Ref<Object> seat) {
-  PlaySoundFX("CollectCoinsSound");
+  PlaySoundFX(AudibleScript::CollectCoinsSound);
   for (std::size_t i = 0; i < BootChips.size(); ++i) {
     co_await Seconds(0.1f);
     const Ref<Object> chip = BootChips.at(i);

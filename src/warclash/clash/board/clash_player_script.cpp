@@ -1,6 +1,7 @@
 #include "warclash/clash/board/clash_player_script.h"
 
 #include "foundation/util/util.h"
+#include "screens/profile/avatar_display.h"
 #include "warclash/clash/clash_support.h"
 
 namespace skarnel::clash {

@@ -20,14 +20,15 @@ constexpr int kDepthsOfACard = 2;
 constexpr float kDragScale = 1.1f;
 // A later move might not reach the server before its own clock runs out.
 constexpr float kLeastSecondsLeft = 0.3f;
-// The share of the card that has to lie on a slot: brushing past one is not aiming at it.
-constexpr float kLeastOverlap = 0.2f;
-
-Rect WorldBox(Ref<TouchArea> area) { return area->Owner()->WorldTransform().Bounds(area->LocalRect()); }
-
-float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
 }  // namespace
+
+void PlayerCardScript::Awake() {
+  const Ref<TouchArea> area = Owner()->Get<TouchArea>();
+  area->onOverlapStay = [this](Ref<TouchArea> other) { OnOverlap(other); };
+  area->onOverlapExit = [this](Ref<TouchArea> other) { OnOverlapEnd(other); };
+  area->ReportOverlaps();
+}
 
 void PlayerCardScript::Update() {
   const Input& input = Shared<Input>();
@@ -50,22 +51,18 @@ void PlayerCardScript::FollowPointer() {
   // As a tween, so that it takes over from a card that is still sliding in.
   Tween::Position(Owner(), Owner()->Parent()->ToLocal(Shared<Input>().PointerPosition() + offset), 0);
   Tween::Scale(Owner(), kDragScale, 0);
-  const Ref<DropSlot> slot = SlotUnderCard();
-  PreviewIn(slot && slot->IsFree() ? slot : nullptr);
 }
 
-// The one that it covers most. Taken slots count too, or a card held over one would slip into the slot next door.
-Ref<DropSlot> PlayerCardScript::SlotUnderCard() const {
-  const Rect own = WorldBox(Owner()->Get<TouchArea>());
-  Ref<DropSlot> best;
-  float most = AreaOf(own) * kLeastOverlap;
-  for (const Ref<DropSlot>& slot : slots) {
-    const float covered = AreaOf(own.Intersection(WorldBox(slot->area)));
-    if (covered <= most) continue;
-    most = covered;
-    best = slot;
-  }
-  return best;
+// A card touches up to four slots at once, and aims at the one that its middle is over.
+void PlayerCardScript::OnOverlap(Ref<TouchArea> other) {
+  const Ref<DropSlot> slot = other->Owner()->Get<DropSlot>();
+  if (!slot || !isMouseDrag) return;
+  const bool isAimedAt = other->LocalRect().Contains(other->Owner()->ToLocal(Owner()->WorldPosition()));
+  isAimedAt ? PreviewIn(slot) : OnOverlapEnd(other);
+}
+
+void PlayerCardScript::OnOverlapEnd(Ref<TouchArea> other) {
+  if (goParent && goParent->area == other) PreviewIn(nullptr);
 }
 
 void PlayerCardScript::PreviewIn(Ref<DropSlot> slot) {
@@ -80,7 +77,7 @@ void PlayerCardScript::ActionOnMouseButtonUp() {
   PreviewIn(nullptr);
   Tween::Scale(Owner(), 1, 0);
   Tween::Position(Owner(), Vec2(0), 0);
-  if (!slot || clashPlayerScript->SecondsLeft() <= kLeastSecondsLeft) return;
+  if (!slot || !slot->IsFree() || clashPlayerScript->SecondsLeft() <= kLeastSecondsLeft) return;
 
   slot->Fill(card);
   playTurn(slot->number, card);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
-
-#include "cards/clash_rules.h"
+#include "cards/card.h"
 #include "warclash/clash/board/clash_player_script.h"
 #include "warclash/clash/board/drop_slot.h"
 
@@ -13,7 +11,6 @@ namespace skarnel::clash {
 class PlayerCardScript final : public Component {
  public:
   Ref<ClashPlayerScript> clashPlayerScript;
-  std::array<Ref<DropSlot>, cards::kClashSlots> slots;
   cards::Card card;
 
   bool IsDragged() const { return isMouseDrag; }
@@ -21,12 +18,14 @@ class PlayerCardScript final : public Component {
   void ReSetCard();
 
  private:
+  void Awake() override;
   void Update() override;
   // The card's object if that is what lies under the pointer.
   Ref<Object> ReturnClickedObject() const;
   void PickUp();
   void FollowPointer();
-  Ref<DropSlot> SlotUnderCard() const;
+  void OnOverlap(Ref<TouchArea> other);
+  void OnOverlapEnd(Ref<TouchArea> other);
   void PreviewIn(Ref<DropSlot> slot);
   void ActionOnMouseButtonUp();
   static void playTurn(int number, const cards::Card& played);

@@ -3,9 +3,8 @@
 #include "backend/catalogues/avatar_manager.h"
 #include "engine/ui/touch_area.h"
 #include "engine/ui/tween.h"
-#include "foundation/profile/settings.h"
 #include "foundation/util/util.h"
-#include "warclash/clash/clash_support.h"
+#include "screens/profile/avatar_display.h"
 
 namespace skarnel::clash {
 namespace {
@@ -52,7 +51,7 @@ void ClashVsSCreenScript::UpdateSearchInfo(const std::string& name, int chips, i
   lbl_RedPot->SetText(Util::GetChipInString(chips));
   m_SearchContainer->SetActive(false);
   m_RedPlayerContainer->SetActive(true);
-  PlaySound("ClashVersusSound", false);
+  PlaySound("ClashVersusSound");
 }
 
 void ClashVsSCreenScript::CancelButtonOnTap(bool isFromButton) {
@@ -60,13 +59,6 @@ void ClashVsSCreenScript::CancelButtonOnTap(bool isFromButton) {
   m_dots.Stop();
   const RoutineHandle closing = StartRoutine(OutAnimation(isFromButton));
   if (!isFromButton) m_closingForMatch = closing;
-}
-
-void ClashVsSCreenScript::PlaySound(const std::string& clip, bool isLoop) {
-  if (!Settings::IsSoundFxOn()) return;
-  m_AudioSource->SetClip(clip);
-  m_AudioSource->SetLooping(isLoop);
-  m_AudioSource->Play();
 }
 
 void ClashVsSCreenScript::startSearch() {

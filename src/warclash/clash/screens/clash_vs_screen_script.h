@@ -3,20 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_source.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "warclash/room_screen.h"
+#include "widgets/audible_script.h"
 
 namespace skarnel::clash {
 
 // The screen that searches for an opponent and presents him. The local player is blue, the opponent red.
-class ClashVsSCreenScript final : public Component {
+class ClashVsSCreenScript final : public AudibleScript {
  public:
   static constexpr int kAvatarSize = 190;
 
   Ref<RoomScreen> room;
-  Ref<AudioSource> m_AudioSource;
   Ref<Sprite> BluePlayerIcon;
   Ref<Label> lbl_BlueName;
   Ref<Label> lbl_BluePot;
@@ -39,7 +38,6 @@ class ClashVsSCreenScript final : public Component {
   void UpdateSearchInfo(const std::string& name, int chips, int avatarIndex);
   // Slides out. From the button, it then leaves the room.
   void CancelButtonOnTap(bool isFromButton);
-  void PlaySound(const std::string& clip, bool isLoop);
   void startSearch();
 
  private:

@@ -4,7 +4,7 @@
 #include "engine/ui/tween.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/util/util.h"
-#include "warclash/clash/clash_support.h"
+#include "screens/profile/avatar_display.h"
 #include "widgets/countdown.h"
 
 namespace skarnel::clash {

@@ -32,6 +32,7 @@ Side MakeSide(Ref<Object> parent, std::string name, const std::string& colour, c
   Side side;
   side.area = MakeGroup(parent, std::move(name), {0, heights.side});
   side.betOn = MakeSprite(side.area, "Felt", "war_felt_" + colour, Vec2(0), kSideSize);
+  side.betOn->Add<TouchArea>();
   side.background = MakeSprite(side.area, "Bg", "war_light_" + colour);
   side.background->SetMirrored(false, heights.side < 0);
 
@@ -108,6 +109,7 @@ void MakeHandLevels(WarBaseScript& board) {
     // Small, so that the chips stay near their word.
     const Ref<Object> area = MakeGroup(row, std::move(name), at);
     area->SetScale(0.5f);
+    area->Add<TouchArea>(2.0f * Vec2(width, 28));
     return area;
   };
   board.betOnTrail = add("betOnTrail", "Trail", 50);

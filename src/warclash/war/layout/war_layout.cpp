@@ -1,5 +1,6 @@
 #include "warclash/war/layout/war_layout.h"
 
+#include "engine/ui/particle_emitter.h"
 #include "engine/ui/tween.h"
 #include "warclash/room_layout.h"
 #include "warclash/war/layout/parts_layout.h"
@@ -11,15 +12,32 @@ namespace {
 
 constexpr float kChipDiameter = 84;
 
+// Rays behind the pop-up's frame, and confetti that flies out from behind its crest.
+Ref<Object> MakeCelebration(Ref<Object> popup) {
+  const Ref<Object> group = MakeGroup(popup, "Celebration", {0, 150});
+  const Ref<Object> rays = MakeSprite(group, "Rays", "war_rays", Vec2(0), Vec2(900), theme::kGold.WithAlpha(0.35f));
+  Tween::Rotation(rays, -360, 40).Repeated(Tweener::Style::kLoop);
+  const ParticleEmitter::Settings confetti{.sprite = "white",
+                                           .burst = 120,
+                                           .rate = 45,
+                                           .lifetime = 2.4f,
+                                           .size = 18,
+                                           .speed = 700,
+                                           .spread = 130,
+                                           .gravity = 520,
+                                           .colors = {theme::kGold, theme::kIvory, theme::kCardRed, theme::kGreen}};
+  MakeGroup(group, "Confetti")->Add<ParticleEmitter>(confetti, Vec2(160, 20));
+  return group;
+}
+
 Ref<WarWinScreenScript> MakeResultPopup(Ref<Object> root) {
   const Ref<Object> popup = MakePanel(root, "WinScreen", kResultOrder);
   popup->SetActive(false);
   const Ref<WarWinScreenScript> result = popup->Add<WarWinScreenScript>();
-  const Ref<Object> rays = MakeSprite(popup, "Rays", "war_rays", {0, 150}, Vec2(720), theme::kGold.WithAlpha(0.2f));
-  Tween::Rotation(rays, -360, 60).Repeated(Tweener::Style::kLoop);
+  result->m_Celebration = MakeCelebration(popup);
 
   const Ref<Sprite> frame = MakeFrame(popup, "Frame", {560, 440}, "", {0, -40});
-  MakeSprite(frame, "Crest", "war_crest", {0, 236});
+  result->m_Crest = MakeSprite(frame, "Crest", "war_crest", {0, 236});
   result->lbl_WinStatus = MakeLabel(frame, "lbl_WinStatus", "", theme::Title(80), {0, 76}, {500, 104});
   result->lbl_WinPrize = MakePill(frame, "lbl_WinPrize", "", theme::Heavy(44), {0, -30}, {420, 80});
   result->m_Animation = MakeGroup(frame, "NextMatch", {0, -140});
@@ -63,6 +81,7 @@ void MakeWarScene(Ref<Object> root) {
   screen->m_WaitModal = MakeWaitModal(root);
   board->winScreenScript = MakeResultPopup(root);
   board->warVsSCreenScript = MakeVersusScreen(root);
+  board->warVsSCreenScript->room = screen;
   board->warVsSCreenScript->warWinScreenScript = board->winScreenScript;
   MakeRoomControls(root, screen, theme::kNight);
 }

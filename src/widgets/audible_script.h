@@ -5,9 +5,9 @@
 #include "engine/audio/audio_source.h"
 #include "foundation/profile/settings.h"
 
-namespace skarnel::tablegame {
+namespace skarnel {
 
-// A part of the table with a voice of its own, so that one seat's sound never cuts off another's.
+// A script with a voice of its own, so that its sound never cuts off another's.
 class AudibleScript : public Component {
  public:
   static constexpr const char* BetOnDeskSound = "BetOnDeskSound";
@@ -23,4 +23,4 @@ class AudibleScript : public Component {
   }
 };
 
-}  // namespace skarnel::tablegame
+}  // namespace skarnel
