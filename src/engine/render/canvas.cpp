@@ -18,6 +18,42 @@ std::size_t DensityIndex(float density) {
 
 Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
+// Twice the area, in pixels. SDL's software renderer multiplies that by a place in the texture in 32 bits, and reads
+// outside the texture when the product overflows. Upright rectangles it copies in another way.
+constexpr float kLargestSoftwareTriangle = 32768;
+// Nothing sensible is larger than this; it is left out rather than cut up without end.
+constexpr float kLargestSplitTriangle = 1e9f;
+
+float DoubleArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
+
+bool IsUprightRect(std::span<const Canvas::Corner> c) {
+  return c.size() == 4 && c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
+         c[2].position.y == c[3].position.y && c[3].position.x == c[0].position.x;
+}
+
+Canvas::Corner Between(const Canvas::Corner& a, const Canvas::Corner& b) {
+  return {(a.position + b.position) / 2.0f, (a.inImage + b.inImage) / 2.0f};
+}
+
+// False when the fan is fine as it is. Otherwise each of its triangles has been drawn as four.
+bool DrawInQuarters(Canvas& canvas, const Canvas::Image& image, std::span<const Canvas::Corner> fan, Color color) {
+  float largest = 0;
+  for (std::size_t i = 2; i < fan.size(); ++i) {
+    largest = std::max(largest, DoubleArea(fan[0].position, fan[i - 1].position, fan[i].position));
+  }
+  if (largest <= kLargestSoftwareTriangle || IsUprightRect(fan)) return false;
+  for (std::size_t i = 2; i < fan.size() && largest < kLargestSplitTriangle; ++i) {
+    const Canvas::Corner a = fan[0], b = fan[i - 1], c = fan[i];
+    const Canvas::Corner ab = Between(a, b), bc = Between(b, c), ca = Between(c, a);
+    using Triangle = std::array<Canvas::Corner, 3>;
+    for (const Triangle& quarter :
+         {Triangle{a, ab, ca}, Triangle{ab, b, bc}, Triangle{ca, bc, c}, Triangle{ab, bc, ca}}) {
+      canvas.DrawFan(image, quarter, color);
+    }
+  }
+  return true;
+}
+
 Picture LoadAtlas(const std::string& name, std::size_t density) {
   const std::string file = fmt::format("atlases/{}@{}.png", name, kAtlasDensities[density]);
   std::optional<Picture> picture = Picture::Decode(Shared<Assets>().Read(file).value_or(""));
@@ -97,6 +133,7 @@ void Canvas::DrawRect(const Image& image, const Transform& toPixels, const Rect&
 }
 
 void Canvas::DrawFan(const Image& image, std::span<const Corner> corners, Color color) {
+  if (m_needsWholePixels && DrawInQuarters(*this, image, corners, color)) return;
   if (image.texture != m_batchTexture) Flush();
   m_batchTexture = image.texture;
   const auto [r, g, b, a] = color.Bytes();
