@@ -64,7 +64,8 @@ TEST_F(WindowServicesTest, AlertsStackOutlastTheSceneAndTakeAllInput) {
 }
 
 TEST_F(WindowServicesTest, OnlyTheGameClosesAProgressDialog) {
-  for (const char* message : {"Connecting", "Loading your friends"}) Etcetera::ShowProgressDialog("Please wait", message);
+  for (const char* message : {"Connecting", "Loading your friends"})
+    Etcetera::ShowProgressDialog("Please wait", message);
   player.Back();
   player.Wait(0.3);
   player.Shot("system-progress");

@@ -50,10 +50,13 @@ int CheckedPrize(TestClient& client) {
     }
     rounds[round] = cards::JudgeClashRound(mine, theirs);
     const Object told = results.GetObject(std::to_string(round));
-    const std::map<cards::ClashOutcome, int> winners{
-        {cards::ClashOutcome::kWon, client.lid}, {cards::ClashOutcome::kLost, opponent}, {cards::ClashOutcome::kTied, -1}};
+    const std::map<cards::ClashOutcome, int> winners{{cards::ClashOutcome::kWon, client.lid},
+                                                     {cards::ClashOutcome::kLost, opponent},
+                                                     {cards::ClashOutcome::kTied, -1}};
     EXPECT_EQ(told.GetInt("winner"), winners.at(rounds[round].outcome));
-    const auto value = [&](int lid) { return told.GetObject("details").GetObject(std::to_string(lid)).GetInt("value"); };
+    const auto value = [&](int lid) {
+      return told.GetObject("details").GetObject(std::to_string(lid)).GetInt("value");
+    };
     EXPECT_EQ((cards::ClashPoints{value(client.lid), value(opponent)}), rounds[round].points);
   }
   return cards::ScoreClash(rounds, 500).prize;

@@ -86,8 +86,9 @@ void FacebookPictureDownloader::ClearFBCache(const std::string& folderName) {
       Util::Log("deleting file " + entry.path().filename().string());
       fs::remove(entry.path());
     }
-  } catch (const fs::filesystem_error&) {
+  } catch (const fs::filesystem_error& error) {
     // What cannot be deleted stays cached, which does no harm.
+    Util::LogError(error.what());
   }
 }
 

@@ -113,8 +113,9 @@ void PushNotificationManager::Register(TextHandler onSuccess, TextHandler onFail
   Ready().registrationFailureHandler = std::move(onFailure);
   try {
     Shared<PushRegistration>().Register(GCMSenderId());
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // The plug-in reports its failures through the error handler.
+    Util::LogError(error.what());
   }
 }
 

@@ -90,7 +90,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
   }
 
   void Read() {
-    if (m_reading || !(CarriesLines() || m_state == State::Untrusted)) return;
+    if (m_reading || (!CarriesLines() && m_state != State::Untrusted)) return;
     m_reading = true;
     auto done = [this, self = shared_from_this()](const asio::error_code& error, std::size_t size) {
       m_reading = false;

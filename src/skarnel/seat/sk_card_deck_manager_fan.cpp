@@ -20,7 +20,7 @@ struct FanPlace {
 };
 
 // The middle card is highest; each step outwards drops 5 more than the one before: 102, 99, 91, 78, 60, 37, 9.
-float FanHeight(int stepsOut) { return static_cast<float>(102 - 3 * stepsOut - 5 * stepsOut * (stepsOut - 1) / 2); }
+int FanHeight(int stepsOut) { return 102 - 3 * stepsOut - 5 * stepsOut * (stepsOut - 1) / 2; }
 
 FanPlace PlaceInFan(int index, int count, float spacing) {
   const float fromMiddle = static_cast<float>(index) - static_cast<float>(count - 1) / 2;

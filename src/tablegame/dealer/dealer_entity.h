@@ -9,9 +9,9 @@
 #include "engine/ui/sprite_animation.h"
 #include "screens/social/chat_screen_script.h"
 #include "screens/social/emoji_screen_script.h"
-#include "widgets/audible_script.h"
 #include "tablegame/dealer/vs_screen_script.h"
 #include "tablegame/seats/player_entity.h"
+#include "widgets/audible_script.h"
 
 namespace skarnel::tablegame {
 

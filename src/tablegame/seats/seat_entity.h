@@ -9,9 +9,9 @@
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "widgets/audible_script.h"
 #include "tablegame/records/fields.h"
 #include "tablegame/records/start_game.h"
+#include "widgets/audible_script.h"
 #include "widgets/card_script.h"
 #include "widgets/turn_ring.h"
 

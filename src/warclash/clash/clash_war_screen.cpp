@@ -68,7 +68,8 @@ void ClashWarScreen::onRoomExtensionResponse(const ClientEvent& evt) {
   if (const auto source = params.FindObject("player")) {
     data.player = Player::parseServerObject(*source);
     data.player->index = params.GetInt("index", -1);
-    if (const auto text = params.FindText("card")) data.player->card = Needed(cards::ParseCard(*text), "card in the text");
+    if (const auto text = params.FindText("card"))
+      data.player->card = Needed(cards::ParseCard(*text), "card in the text");
   }
   data.results = ResultParse(params, "results");
   onRequestHandling(action, data);
@@ -90,6 +91,7 @@ void ClashWarScreen::onRequestHandling(int action, const Data& data) {
     case Commands::ON_PLAYER_TURN_START: return OnTurnStart(Needed(data.player, "player"));
     case Commands::ON_PLAYER_TURN_ENDED: return OnTurnEnded(Needed(data.player, "player"));
     case Commands::ON_MATCH_END: return data.results.empty() ? OnMatchBrokenOff() : endMatch(RoundsOf(data.results));
+    default: break;
   }
 }
 
@@ -137,8 +139,9 @@ void ClashWarScreen::OnMatchStart(const ClashConstant::Table& table) {
   ClearMatch();
   RefreshChips(table);
   initMatch(centre);
-  MessageBroker::Publish(Messages::Clash_02_c_Connected,
-                         {{"playercount", 2}, {"playerId", PlayerProfile::PlayerId()}, {"roomId", Constant::HOME_CLASH}});
+  MessageBroker::Publish(
+      Messages::Clash_02_c_Connected,
+      {{"playercount", 2}, {"playerId", PlayerProfile::PlayerId()}, {"roomId", Constant::HOME_CLASH}});
 }
 
 void ClashWarScreen::OnTurnStart(const Player& mover) {

@@ -36,7 +36,6 @@ class WarVsSCreenScript final : public AudibleScript {
   // Takes the side when the screen closes by itself.
   std::function<void(WarConstant::PLAYER_TYPE)> _Callback;
 
-
  private:
   void Start() override;
   void OnEnable() override;

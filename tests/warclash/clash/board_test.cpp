@@ -63,8 +63,8 @@ TEST_F(ClashBoard, ThePreviewAndTheDropGoToTheSlotThatTheCardCoversMost) {
   const cards::Card card = CardOf(HandCard(2));
   const auto between = [&](int from, int to, float share) { return Lerp(At(Slot(from)), At(Slot(to)), share); };
   const std::pair<Vec2, const char*> way[] = {
-      {between(0, 1, 0), "p....."},      {between(0, 1, 0.45f), "p....."}, {between(0, 1, 0.55f), ".p...."},
-      {between(1, 5, 0.45f), ".p...."},  {between(1, 5, 0.55f), ".....p"}, {between(5, 2, 1.9f), "......"},
+      {between(0, 1, 0), "p....."},     {between(0, 1, 0.45f), "p....."}, {between(0, 1, 0.55f), ".p...."},
+      {between(1, 5, 0.45f), ".p...."}, {between(1, 5, 0.55f), ".....p"}, {between(5, 2, 1.9f), "......"},
       {between(0, 4, 0.55f), "....p."},
   };
   finger.Press(At(HandCard(2)));
@@ -142,8 +142,8 @@ TEST_F(ClashBoard, MalformedMessagesChangeNothing) {
   const Object him{{"lid", kRivalLid}};
   const std::string card = cards::ToText(cards::MakeCard("S", 2));
   const auto results = [&](const std::string& own, const std::string& his, int rounds = 3) {
-    const std::string round = fmt::format(R"({{"winner":-1,"details":{{"{}":{{"hand":"Pair","value":{}}}{}}}}})",
-                                          OwnLid(), own, his);
+    const std::string round =
+        fmt::format(R"({{"winner":-1,"details":{{"{}":{{"hand":"Pair","value":{}}}{}}}}})", OwnLid(), own, his);
     const std::string last = rounds == 3 ? R"(,"2":)" + round : "";
     return Object{{"action", 805}, {"results", fmt::format(R"({{"0":{0},"1":{0}{1}}})", round, last)}};
   };

@@ -24,7 +24,9 @@ constexpr int kMarkerDepth = 30;
 constexpr int kPrizeDepth = 1000;
 
 // Row 0 is the centre, and the local player's rows are below it.
-Vec2 CellAt(int round, int row) { return {Board::ColumnX(round), Board::kCentreHeight + static_cast<float>(row) * kCell.y}; }
+Vec2 CellAt(int round, int row) {
+  return {Board::ColumnX(round), Board::kCentreHeight + static_cast<float>(row) * kCell.y};
+}
 
 Ref<CardScript> MakeBoardCard(Ref<Object> parent, std::string name) {
   const Ref<CardScript> card = MakeCard(parent, std::move(name));
@@ -73,7 +75,8 @@ Ref<ClashPlayerScript> MakeSeat(Ref<Object> edge, std::string name, float height
   MakeSprite(root, "ChipIcon", "icon_chip", {205, -17}, Vec2(24));
   seat->lbl_PlayerPot = MakeLabel(root, "lbl_PlayerPot", "", left(theme::Body(22)), {272, -17}, {98, 30});
   // Beside the way that the chips take to the face.
-  seat->lbl_Prize = MakeLabel(MakeGroup(root, "Prize", {190, 10}), "lbl_Prize", "", theme::Title(56), Vec2(0), {260, 72});
+  seat->lbl_Prize =
+      MakeLabel(MakeGroup(root, "Prize", {190, 10}), "lbl_Prize", "", theme::Title(56), Vec2(0), {260, 72});
   seat->lbl_Prize->SetDepth(kPrizeDepth);
   return seat;
 }
@@ -87,7 +90,8 @@ void MakePlaces(Ref<Object> area, Board& board) {
   for (int number = 0; number < cards::kClashSlots; ++number) {
     const int round = number % cards::kClashRounds;
     const int row = number / cards::kClashRounds;
-    board.TopCards[number] = MakeBoardCard(MakePlace(area, fmt::format("T_{}", number), CellAt(round, 2 - row)), "Card");
+    board.TopCards[number] =
+        MakeBoardCard(MakePlace(area, fmt::format("T_{}", number), CellAt(round, 2 - row)), "Card");
 
     const Ref<Object> place = MakePlace(area, fmt::format("B_{}", number), CellAt(round, -1 - row));
     const Ref<DropSlot> slot = board.BottomCards[number] = place->Add<DropSlot>();
@@ -116,7 +120,8 @@ void MakeBoot(Ref<Object> area, Board& board) {
   MakeSprite(area, "BootSpot", "circle", middle, Vec2(132), theme::kPill.WithAlpha(0.25f));
   // The chips scatter below their point.
   board.m_OnBootChipPoint = MakeGroup(area, "BootChips", middle + Vec2(0, 19));
-  board.lbl_TotalBet = MakeLabel(area, "lbl_TotalBet", "", theme::Heavy(30, theme::kGold), middle - Vec2(0, 90), {150, 40});
+  board.lbl_TotalBet =
+      MakeLabel(area, "lbl_TotalBet", "", theme::Heavy(30, theme::kGold), middle - Vec2(0, 90), {150, 40});
   board.prf_Chip = [](Ref<Object> parent) -> Ref<Object> { return MakeChip(parent, 96); };
 }
 

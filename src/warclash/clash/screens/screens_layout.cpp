@@ -87,7 +87,8 @@ ClashWinScreenScript::Side MakeResultSide(Ref<Object> screen, std::string name, 
   side.lbl_Name = MakeLabel(panel, "lbl_Name", "", theme::Heavy(30), {0, 26}, {240, 42});
   side.lbl_Chip = MakeChipsPill(panel, "lbl_Chip", {0, -26});
   side.RewardBg = MakeSprite(panel, "RewardBg", "even ranking ribbon", {0, -100});
-  side.lbl_RewardPoint = MakeLabel(side.RewardBg, "lbl_RewardPoint", "", theme::Title(34, theme::kIvory), {0, 6}, {216, 48});
+  side.lbl_RewardPoint =
+      MakeLabel(side.RewardBg, "lbl_RewardPoint", "", theme::Title(34, theme::kIvory), {0, 6}, {216, 48});
   side.lbl_ScorePoint = MakeLabel(panel, "lbl_ScorePoint", "", theme::Heavy(26, theme::kGold), {0, -158}, {220, 36});
   side.Rabbin = MakeWinnersBadge(panel);
   return side;
