@@ -16,8 +16,9 @@ void Tell(const std::string& title, const std::string& message) {
 }
 
 std::string MailtoUrl(const Mail& mail) {
-  std::string to = EscapeUrl(mail.to);
-  if (const std::size_t at = to.rfind("%40"); at != std::string::npos) to.replace(at, 3, "@");
+  const std::size_t at = mail.to.rfind('@');
+  std::string to = EscapeUrl(mail.to.substr(0, at));
+  if (at != std::string::npos) to += fmt::format("@{}", EscapeUrl(mail.to.substr(at + 1)));
   std::string body;
   for (const char letter : mail.body) {
     if (letter == '\n' && !body.ends_with('\r')) body += '\r';
