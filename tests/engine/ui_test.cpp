@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/anchor.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/tween.h"
 #include "support/engine_test.h"
@@ -162,6 +164,15 @@ TEST_F(UiTest, AnInputEditsWholeCharactersUpToItsLimit) {
   EXPECT_EQ(input->Value(), "éxक");
   Tap({0, 300});
   EXPECT_FALSE(input->HasFocus());
+}
+
+TEST_F(UiTest, AnUnknownSpriteOrSoundIsAFault) {
+  Spawn<Sprite>("no_such_sprite");
+  const Ref<AudioSource> source = Spawn<AudioSource>();
+  source->SetClip("no_such_sound");
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_THAT(Shared<Faults>().Take(), ElementsAre("unknown sprite: no_such_sprite", "unknown sound: no_such_sound"));
 }
 
 TEST_F(UiTest, AnyTextFitsItsBox) {
