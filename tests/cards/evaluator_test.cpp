@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "cards/card_engine_teen_patti.h"
 #include "cards/deck.h"
@@ -42,6 +43,23 @@ TEST(Evaluator, RatesAndSortsTheCallersHand) {
 
   hand.pop_back();
   EXPECT_THROW(Engine::getWinner(hand), std::invalid_argument);
+}
+
+TEST(Evaluator, RatesHandsAtTheEdgesOfASequence) {
+  struct Case {
+    const char* hand;
+    int level, value, sum;
+  };
+  for (const Case& c : {Case{"2H 3H 4H", Engine::kPureSequence, 4, 9}, Case{"2S 3D 4C", Engine::kSequence, 4, 9},
+                        Case{"AH 2H 3H", Engine::kPureSequence, 14, 19},
+                        Case{"QC KC AC", Engine::kPureSequence, 14, 39}, Case{"KD AH 2C", Engine::kHighCard, 14, 29},
+                        Case{"3S 4D AC", Engine::kHighCard, 14, 21}, Case{"7S 7D 7H", Engine::kTrail, 7, 21},
+                        Case{"9S 9H 4S", Engine::kPair, 9, 22}, Case{"5D 9D KD", Engine::kColor, 13, 27}}) {
+    Cards hand = FromNames(c.hand);
+    const Engine::WinnerIndex rating = Engine::getWinner(hand);
+    EXPECT_EQ(std::tuple(rating.level, rating.value, rating.sum, rating.index), std::tuple(c.level, c.value, c.sum, 0))
+        << c.hand;
+  }
 }
 
 TEST(Evaluator, OrdersHands) {

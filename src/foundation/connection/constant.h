@@ -86,6 +86,7 @@ struct Constant {
     int target = 0;
     int pin = 0;
     std::vector<std::optional<Player>> players;  // An empty seat keeps its place.
+    std::vector<int> originalPositioning;        // Nothing fills or reads it.
     std::vector<std::optional<Player>> spectators;
     bool isActive = false;
     bool isPrivate = false;

@@ -1,5 +1,6 @@
 #include "foundation/util/util_web.h"
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -16,7 +17,8 @@ namespace {
 constexpr float kPingTimeOut = 5;
 
 struct WebState {
-  int requestNumber = 0;
+  // The one value here that another thread may touch.
+  std::atomic<int> requestNumber = 0;
   bool isInternetReachable = true;
   std::optional<Job> reachabilityCheck;
 };
