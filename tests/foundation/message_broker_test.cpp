@@ -68,6 +68,17 @@ TEST_F(MessageBrokerTest, ACallbackMayChangeTheSubscriptions) {
   EXPECT_THAT(HeardBy("//ab"), ElementsAre("//ab"));
 }
 
+TEST_F(MessageBrokerTest, UnsubscribingRemovesOneOccurrenceOnOnePath) {
+  const Subscription twice = MessageBroker::Subscribe("//a", Note("twice"));
+  MessageBroker::Instance().Subscribe("//a", twice);
+  MessageBroker::Instance().Subscribe("//b", twice);
+  EXPECT_THAT(HeardBy("//a"), ElementsAre("twice", "twice"));
+
+  MessageBroker::UnSubscribe("//a", twice);
+  EXPECT_THAT(HeardBy("//a"), ElementsAre("twice"));
+  EXPECT_THAT(HeardBy("//b"), ElementsAre("twice"));
+}
+
 TEST_F(MessageBrokerTest, ASubscriptionDiesWithItsComponent) {
   const Ref<Component> screen = Spawn();
   MessageBroker::Subscribe(*screen, "//a", Note("plain"));

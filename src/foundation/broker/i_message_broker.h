@@ -16,9 +16,8 @@ using MessageCallback = std::function<void(const std::string& topic, const Json&
 struct MessageSubscriber {
   MessageCallback callback;
   std::function<bool()> isOwnerAlive;  // Empty when the callback has no owner.
-  bool isRemoved = false;
 
-  bool IsLive() const { return !isRemoved && (!isOwnerAlive || isOwnerAlive()); }
+  bool IsLive() const { return !isOwnerAlive || isOwnerAlive(); }
 };
 using Subscription = std::shared_ptr<MessageSubscriber>;
 

@@ -56,20 +56,23 @@ void MessageBrokerFragment::UnSubscribe(const std::string& path, const Subscript
     node = node->FindChild(segment);
     if (node == nullptr) return;
   }
-  if (std::ranges::count(node->m_callbacks, subscription) == 0) return;
+  const auto held = std::ranges::find(node->m_callbacks, subscription);
+  if (held == node->m_callbacks.end()) return;
 
-  subscription->isRemoved = true;
+  node->m_callbacks.erase(held);
   node->DropDeadCallbacks();
   const bool isUnused = node->m_callbacks.empty() && node->m_subscribers.empty() && node->m_queryCallbacks.empty();
   if (isUnused && node->Parent() != nullptr) node->Parent()->RemoveSubscriber(node->UriFragment());
 }
 
-// Each list is walked as a copy, since a callback may subscribe or unsubscribe.
+// Each list is walked as a copy, since a callback may subscribe or unsubscribe; one that has been unsubscribed
+// meanwhile is skipped.
 void MessageBrokerFragment::Publish(const std::string& path, const Json& parameters) {
   if (!path.starts_with(m_uriPath)) return;
 
   for (const Subscription& subscription : std::vector(m_callbacks)) {
-    if (subscription->IsLive()) subscription->callback(path, parameters);
+    const bool isHeld = std::ranges::find(m_callbacks, subscription) != m_callbacks.end();
+    if (isHeld && subscription->IsLive()) subscription->callback(path, parameters);
   }
   for (const auto& child : std::vector(m_subscribers)) child->Publish(path, parameters);
   if (parameters.is_null()) return;
