@@ -55,6 +55,9 @@ TEST_F(PlayerProfileTest, ASignInIsCopiedButErasesNothing) {
   expected["total_golds"] = 0;
   PlayerProfile::parseServerObject({{"gold", 0}, {"totalHands", 1}, {"weeklyProfit", 1}});
   EXPECT_EQ(Stored(), expected);
+
+  EXPECT_THROW(PlayerProfile::parseServerObject({{"name", "Bob"}, {"pot", "lots"}}), protocol::MalformedMessage);
+  EXPECT_EQ(Stored(), expected);
 }
 
 TEST_F(PlayerProfileTest, UpdatesReachTheServer) {

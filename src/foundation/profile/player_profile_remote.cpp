@@ -16,23 +16,40 @@ void SendUpdate(const Connector::Entries<int>& ints, const Connector::Entries<st
 }  // namespace
 
 void PlayerProfile::parseServerObject(const protocol::Object& source) {
+  // Everything is read first, so that a value of the wrong kind throws before anything changes.
+  const auto playerId = source.FindText("playerId");
+  const auto playerToken = source.FindText("token");
+  const auto name = source.FindText("name");
+  const auto lastLogin = source.FindInt("lastLogin");
+  const auto avatarIndex = source.FindInt("avatarIndex");
+  const auto pot = source.FindInt("pot");
+  const auto isGuest = source.FindBool("isGuest");
+  const auto gold = source.FindInt("gold");
+  const auto level = source.FindInt("level");
+  const auto handsWon = source.FindInt("totalHands");
+  const auto bestHand = source.FindInt("bestHand");
+  const auto highestCard = source.FindInt("highestCard");
+  const auto gamesWon = source.FindInt("weeklyProfit");
+  const auto highestChips = source.FindInt("highestChips");
+  const auto bestWin = source.FindInt("bestWin");
+
   // What the server leaves out stays as it is stored.
-  if (const auto value = source.FindText("playerId")) SetPlayerId(*value);
-  if (const auto value = source.FindText("token")) SetToken(*value);
-  if (const auto value = source.FindText("name")) SetPlayerName(*value);
-  if (const auto value = source.FindInt("lastLogin")) SetLastLogin(*value);
-  if (const auto value = source.FindInt("avatarIndex")) SetAvatarIndex(*value);
-  if (const auto value = source.FindInt("pot")) SetCurrentChips(*value);
-  if (const auto value = source.FindBool("isGuest")) SetIsGuest(*value);
-  if (const auto value = source.FindInt("gold")) SetCurrentGolds(*value);
-  if (const auto value = source.FindInt("level")) SetLevel(*value);
+  if (playerId) SetPlayerId(*playerId);
+  if (playerToken) SetToken(*playerToken);
+  if (name) SetPlayerName(*name);
+  if (lastLogin) SetLastLogin(*lastLogin);
+  if (avatarIndex) SetAvatarIndex(*avatarIndex);
+  if (pot) SetCurrentChips(*pot);
+  if (isGuest) SetIsGuest(*isGuest);
+  if (gold) SetCurrentGolds(*gold);
+  if (level) SetLevel(*level);
   // Offline games add to the two win counters as well, and the server never hears of those.
-  if (const auto value = source.FindInt("totalHands")) SetTotalHandsWin(std::max(*value, totalHandsWin()));
-  if (const auto value = source.FindInt("bestHand")) SetBestHand(*value);
-  if (const auto value = source.FindInt("highestCard")) SetHighestCard(*value);
-  if (const auto value = source.FindInt("weeklyProfit")) SetTotalGamesWin(std::max(*value, totalGamesWin()));
-  if (const auto value = source.FindInt("highestChips")) SetHighestChips(*value);
-  if (const auto value = source.FindInt("bestWin")) SetBestWin(*value);
+  if (handsWon) SetTotalHandsWin(std::max(*handsWon, totalHandsWin()));
+  if (bestHand) SetBestHand(*bestHand);
+  if (highestCard) SetHighestCard(*highestCard);
+  if (gamesWon) SetTotalGamesWin(std::max(*gamesWon, totalGamesWin()));
+  if (highestChips) SetHighestChips(*highestChips);
+  if (bestWin) SetBestWin(*bestWin);
 }
 
 void PlayerProfile::updateRemoteAvatar() { SendUpdate({{"avatarIndex", AvatarIndex()}}, {}); }

@@ -15,6 +15,7 @@ struct RunValues {
   int clashPlayerCardDepth = 20;
   bool isComingFromHome = false;
   bool isShowStartUpAppAd = true;
+  std::optional<std::string> reason;
   int startTime = 0;
   std::vector<ChatHistoryMessage> chat;
 };
@@ -28,29 +29,54 @@ bool ReadBoolStoringDefault(const std::string& key, bool initial) {
 
 }  // namespace
 
+// Each stored setting is saved once more after its setter, which gives a failed write a second chance.
 bool Settings::IsSoundFxOn() { return ReadBoolStoringDefault(Keys::IS_SOUND_FX_ON, true); }
-void Settings::SetIsSoundFxOn(bool value) { Store().SetBool(Keys::IS_SOUND_FX_ON, value); }
+void Settings::SetIsSoundFxOn(bool value) {
+  Store().SetBool(Keys::IS_SOUND_FX_ON, value);
+  Store().Save();
+}
 
 bool Settings::IsMusicOn() { return ReadBoolStoringDefault(Keys::IS_MUSIC_ON, true); }
-void Settings::SetIsMusicOn(bool value) { Store().SetBool(Keys::IS_MUSIC_ON, value); }
+void Settings::SetIsMusicOn(bool value) {
+  Store().SetBool(Keys::IS_MUSIC_ON, value);
+  Store().Save();
+}
 
 bool Settings::IsVibrationOn() { return ReadBoolStoringDefault(Keys::IS_VIBRATION_ON, true); }
-void Settings::SetIsVibrationOn(bool value) { Store().SetBool(Keys::IS_VIBRATION_ON, value); }
+void Settings::SetIsVibrationOn(bool value) {
+  Store().SetBool(Keys::IS_VIBRATION_ON, value);
+  Store().Save();
+}
 
 std::string Settings::strGameMode() { return Store().GetStringOrDefault(Keys::TABLE_GAME_MODE); }
-void Settings::SetStrGameMode(const std::string& value) { Store().SetString(Keys::TABLE_GAME_MODE, value); }
+void Settings::SetStrGameMode(const std::string& value) {
+  Store().SetString(Keys::TABLE_GAME_MODE, value);
+  Store().Save();
+}
 
 int Settings::iTableBootValue() { return Store().GetIntOrDefault(Keys::TABLE_BOOT_VALUE); }
-void Settings::SetITableBootValue(int value) { Store().SetInt(Keys::TABLE_BOOT_VALUE, value); }
+void Settings::SetITableBootValue(int value) {
+  Store().SetInt(Keys::TABLE_BOOT_VALUE, value);
+  Store().Save();
+}
 
 int Settings::iTableBlindLimit() { return Store().GetIntOrDefault(Keys::TABLE_BLIND_LIMIT_VALUE); }
-void Settings::SetITableBlindLimit(int value) { Store().SetInt(Keys::TABLE_BLIND_LIMIT_VALUE, value); }
+void Settings::SetITableBlindLimit(int value) {
+  Store().SetInt(Keys::TABLE_BLIND_LIMIT_VALUE, value);
+  Store().Save();
+}
 
 int Settings::iTableChallLimit() { return Store().GetIntOrDefault(Keys::TABLE_CHALL_LIMIT_VALUE); }
-void Settings::SetITableChallLimit(int value) { Store().SetInt(Keys::TABLE_CHALL_LIMIT_VALUE, value); }
+void Settings::SetITableChallLimit(int value) {
+  Store().SetInt(Keys::TABLE_CHALL_LIMIT_VALUE, value);
+  Store().Save();
+}
 
 int Settings::iTablePotLimit() { return Store().GetIntOrDefault(Keys::TABLE_POT_LIMIT_VALUE); }
-void Settings::SetITablePotLimit(int value) { Store().SetInt(Keys::TABLE_POT_LIMIT_VALUE, value); }
+void Settings::SetITablePotLimit(int value) {
+  Store().SetInt(Keys::TABLE_POT_LIMIT_VALUE, value);
+  Store().Save();
+}
 
 int Settings::ChipBaseDeapth() { return Shared<RunValues>().chipBaseDepth; }
 void Settings::SetChipBaseDeapth(int value) { Shared<RunValues>().chipBaseDepth = value; }
@@ -63,6 +89,8 @@ void Settings::SetIsComingFromHome(bool value) { Shared<RunValues>().isComingFro
 
 bool Settings::IsShowStartUpAppAd() { return Shared<RunValues>().isShowStartUpAppAd; }
 void Settings::SetIsShowStartUpAppAd(bool value) { Shared<RunValues>().isShowStartUpAppAd = value; }
+
+std::optional<std::string>& Settings::ReasonString() { return Shared<RunValues>().reason; }
 
 int Settings::sessionStartTime() { return Shared<RunValues>().startTime; }
 void Settings::SetSessionStartTime(int value) { Shared<RunValues>().startTime = value; }

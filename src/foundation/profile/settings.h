@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class Settings {
   static void SetIsComingFromHome(bool value);
   static bool IsShowStartUpAppAd();
   static void SetIsShowStartUpAppAd(bool value);
+  static std::optional<std::string>& ReasonString();  // Nothing reads it.
   static int sessionStartTime();
   static void SetSessionStartTime(int value);
   static std::vector<ChatHistoryMessage>& arrChat();
