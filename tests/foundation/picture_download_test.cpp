@@ -63,14 +63,27 @@ TEST_F(PictureDownloadTest, APictureIsDownloadedOnceAndThenComesFromTheCache) {
 }
 
 TEST_F(PictureDownloadTest, OnlyACompletePictureIsCached) {
-  const std::vector<test::HttpReply> replies = {
-      {png, 404}, {"<html>"}, {png.substr(0, png.size() / 2)}, {.body = png, .cutShort = true}};
+  const std::vector<test::HttpReply> replies = {{png, 404},
+                                                {"<html>"},
+                                                {png.substr(0, png.size() / 2)},
+                                                {png.substr(0, png.size() - 12)},
+                                                {.body = png, .cutShort = true}};
   for (const test::HttpReply& reply : replies) {
     host.Answer("/42/picture", reply);
     Download();
     EXPECT_FALSE(Downloader::IsPictureAlreadyDownloaded(url));
   }
-  EXPECT_EQ(widths, std::vector(replies.size(), kNoPicture));
+  // The fourth lacks only its end mark: it shows, but is not kept.
+  EXPECT_THAT(widths, ElementsAre(kNoPicture, kNoPicture, kNoPicture, kWidth, kNoPicture));
+}
+
+TEST_F(PictureDownloadTest, AUserIdStaysOneStepOfThePath) {
+  host.Answer("/a/b?c/picture", {png});
+  Downloader::DownloadPicture("a/b?c", Keep());
+  ASSERT_TRUE(RunUntil([this] { return !widths.empty(); }));
+  EXPECT_EQ(host.Requests().at(0).target, "/a%2Fb%3Fc/picture");
+  EXPECT_THAT(widths, ElementsAre(kWidth));
+  EXPECT_EQ(PictureDownloaderJob::GetFacebookPictureURLFromID(".."), "");
 }
 
 TEST_F(PictureDownloadTest, ThePlaceholderIsNeitherKeptNorHandedOn) {

@@ -35,8 +35,14 @@ constexpr unsigned char kQuestionMark[] = {
 
 void Log(const std::string& message) { Util::Log("[FacebookPictureDownloader] " + message); }
 
-// Half a JPEG decodes without complaint, and a reply of unstated length can break off without an error.
-bool IsWhole(const std::string& bytes) { return !bytes.starts_with("\xff\xd8") || bytes.ends_with("\xff\xd9"); }
+// Half a JPEG decodes without complaint, and a reply of unstated length can break off without an error. Both kinds
+// end with a mark of their own.
+bool IsWhole(const std::string& bytes) {
+  using namespace std::string_view_literals;
+  if (bytes.starts_with("\xff\xd8"sv)) return bytes.ends_with("\xff\xd9"sv);
+  if (bytes.starts_with("\x89PNG"sv)) return bytes.ends_with("IEND\xae\x42\x60\x82"sv);
+  return true;
+}
 
 void Cache(const fs::path& file, const std::string& bytes) {
   try {
