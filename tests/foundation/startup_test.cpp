@@ -6,7 +6,9 @@
 #include "foundation/startup/startup_layout.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/storage/local_storage_keys.h"
+#include "foundation/util/util.h"
 #include "platform/desktop_services.h"
+#include "platform/system/files.h"
 #include "support/engine_test.h"
 #include "support/temp_dir.h"
 
@@ -78,6 +80,18 @@ TEST_F(StartupTest, QuittingSavesTheStoreWithItsHash) {
   ASSERT_FALSE(LocalStorage::Instance().HasKey(LocalStorageKeys::HASH_KEY));
   Shared<World>().SendQuit();
   EXPECT_TRUE(LocalStorage::Instance().HasKey(LocalStorageKeys::HASH_KEY));
+}
+
+TEST_F(StartupTest, PausingWritesWhatTheStoreCouldNotWriteBefore) {
+  const std::filesystem::path file = Path() / "08b0666c-2dd4-4d47-84d6-4d61af34e9e9";
+  const std::filesystem::path draft = file.string() + ".new";
+  std::filesystem::create_directory(draft);
+  LocalStorage::Instance().SetInt("stale", 7);
+  std::filesystem::remove(draft);
+  ASSERT_EQ(platform::ReadFile(file).value_or("").find(Util::ROT47Str("stale")), std::string::npos);
+
+  Shared<World>().SendFocus(false);
+  EXPECT_NE(platform::ReadFile(file).value_or("").find(Util::ROT47Str(R"("stale":7)")), std::string::npos);
 }
 
 }  // namespace
