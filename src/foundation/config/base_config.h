@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,15 +28,21 @@ class BaseConfig : public BaseModel {
   static T& Instance() {
     Instances& instances = Shared<Instances>();
     if (instances.current == nullptr) {
-      instances.current = instances.made.emplace_back(std::make_unique<T>()).get();
-      static_cast<BaseConfig*>(instances.current)->Load();
+      const std::scoped_lock guard(instances.padLock);
+      if (instances.current == nullptr) {
+        instances.current = instances.made.emplace_back(std::make_unique<T>()).get();
+        static_cast<BaseConfig*>(instances.current)->Load();
+      }
     }
     return *instances.current;
   }
 
   // None when the document, or its array, is missing.
   virtual const std::optional<std::vector<U>>& Items() {
-    if (!m_items) LoadItems();
+    if (!m_items) {
+      const std::scoped_lock guard(Shared<Instances>().padLock);
+      if (!m_items) LoadItems();
+    }
     return m_items;
   }
 
@@ -94,6 +101,8 @@ class BaseConfig : public BaseModel {
 
  private:
   struct Instances {
+    // Guards the first load and the lazy items. Recursive, since a load may read the items.
+    std::recursive_mutex padLock;
     T* current = nullptr;
     std::vector<std::unique_ptr<T>> made;  // A cleared instance stays usable for whoever holds it.
   };

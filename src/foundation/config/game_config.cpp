@@ -16,7 +16,9 @@ std::string ZarvoAPIApplicationId() { return Deployment().backend.applicationCod
 std::string FacebookAppId() { return Deployment().social.appId; }
 std::string GCMSenderId() { return Deployment().push.senderId; }
 std::string PushAppId() { return Deployment().push.appId; }
+std::string PushSenderId() { return Deployment().push.senderId; }
 std::string PrimaryAnalyticsKey() { return Deployment().analytics.apiKey; }
+std::string WebAnalyticsTrackingCode() { return Deployment().analytics.trackingCode; }
 
 std::string FB_AVATAR_URL_FORMAT() {
   const std::string& host = Deployment().social.pictureUrl;

@@ -22,7 +22,9 @@ std::string FacebookAppId();
 std::string FB_AVATAR_URL_FORMAT();  // {0} is the user's id.
 std::string GCMSenderId();
 std::string PushAppId();
+std::string PushSenderId();  // The push service's own copy of GCMSenderId.
 std::string PrimaryAnalyticsKey();
+std::string WebAnalyticsTrackingCode();  // Nothing reads it.
 
 inline constexpr char kSecondaryAnalyticsKey[] = "";
 

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kFileName[] = "08b0666c-2dd4-4d47-84d6-4d61af34e9e9";
+
 double NumberOf(const Json& value) {
   return value.is_number() ? value.get<double>() : ParseNumber<double>(TextForm(value)).value_or(0);
 }
@@ -36,7 +38,9 @@ void SetAside(const fs::path& file) {
 
 }  // namespace
 
-fs::path JSONLocalStorage::FILE_PATH() { return PathHolder::SavePath() / "08b0666c-2dd4-4d47-84d6-4d61af34e9e9"; }
+fs::path JSONLocalStorage::FILE_PATH() { return PathHolder::SavePath() / kFileName; }
+
+fs::path JSONLocalStorage::PersistentDataPath() { return PathHolder::PersistentDataPath() / kFileName; }
 
 int JSONLocalStorage::GetInt(const std::string& key) const {
   return static_cast<int>(std::clamp<double>(std::nearbyint(NumberOf(Get(key))), INT_MIN, INT_MAX));

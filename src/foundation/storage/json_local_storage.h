@@ -13,6 +13,8 @@ namespace skarnel {
 class JSONLocalStorage : public LocalStorage {
  public:
   static std::filesystem::path FILE_PATH();
+  // The same name in the documents' folder, where nothing is read or written.
+  static std::filesystem::path PersistentDataPath();
 
   bool HasKey(const std::string& key) const override { return m_data.contains(key); }
   // Null for an absent key.
