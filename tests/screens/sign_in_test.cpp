@@ -72,6 +72,22 @@ TEST_F(SignInTest, AFailedConnectionOffersTheButtonOnlyWhenTheInternetIsMissing)
                           "//Reconnect_Popup_01_Tap"));
 }
 
+TEST_F(SignInTest, TheBackKeyDismissesALostConnectionWithoutLeavingUntilTheWatchHasStopped) {
+  SignIn();
+  server.HangUp();
+  player.WaitFor("Connection Lost", 3.5);
+  player.Back();
+  EXPECT_FALSE(player.Sees("Connection Lost"));
+  player.WaitFor("Connection Lost", 3.5);
+  player.Wait(3.5);
+  player.Back();
+  player.Wait(7);
+  EXPECT_FALSE(player.Sees("Connection Lost")) << "a check that found the alert showing was the last";
+  EXPECT_TRUE(player.CanTap("PlayNowButton"));
+  EXPECT_EQ(player.Scene(), scenes::kMain);
+  EXPECT_EQ(server.ConnectionCount(), 1);
+}
+
 TEST_F(SignInTest, ARefusedOrEndedLoginDisconnectsAndOffersTheButton) {
   server.answersRequests = false;
   OpenHome();
