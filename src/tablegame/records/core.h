@@ -9,6 +9,7 @@ struct Core {
     // What the bet button places.
     int bet = 0;
     int blind = -1;
+    int chaal = 0;
     int pot = 0;
     bool lastPlayerSeen = false;
     // Packed players count too.
@@ -19,6 +20,10 @@ struct Core {
   int bindLimit = 4;
   int chaalLimit = 19200;
   int potLimit = 50000;
+  // The server keeps these for each player; the client's copies stay as they are.
+  bool seen = false;
+  bool lastPlayerSeen = false;
+  bool packed = false;
   Current current;
 
   void reset() { *this = Core(); }
