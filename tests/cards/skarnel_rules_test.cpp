@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -97,13 +98,19 @@ TEST(Deck, OneDealerCardIsASpade) {
   EXPECT_EQ(places, (std::set<Positions>{{0}, {1}, {2}, {3}}));
 }
 
-// Deals from seat 2, plays a round with the cards that `choose` picks, and checks the first `checkedTricks` for
-// legality.
-template <typename Choose>
-void PlayRound(const Cards& deck, int checkedTricks, Choose choose) {
+struct Dealt {
   std::array<Cards, kSeats> hands;
+  std::array<int, kSeats> tricks{};
+};
+
+// Deals from seat 2, plays a round with the cards that `choose` picks, and checks the first `checkedTricks` for
+// legality. Gives the hands as dealt and the tricks that each seat took.
+template <typename Choose>
+void PlayRound(const Cards& deck, int checkedTricks, Choose choose, Dealt& dealt) {
+  dealt = {};
   int seat = 2;
-  for (std::size_t i = 0; i < deck.size(); ++i) hands[(seat + i) % kSeats].push_back(deck[i]);
+  for (std::size_t i = 0; i < deck.size(); ++i) dealt.hands[(seat + i) % kSeats].push_back(deck[i]);
+  std::array<Cards, kSeats> hands = dealt.hands;
 
   Cards played;
   for (int number = 0; number < kTricksPerRound; ++number) {
@@ -118,25 +125,49 @@ void PlayRound(const Cards& deck, int checkedTricks, Choose choose) {
       hand.erase(hand.begin() + choice);
     }
     seat = (seat + TrickWinner(trick)) % kSeats;
+    ++dealt.tricks.at(seat);
     played.insert(played.end(), trick.begin(), trick.end());
   }
   EXPECT_TRUE(std::ranges::is_permutation(played, OrderedDeck()));
+  EXPECT_EQ(std::accumulate(dealt.tricks.begin(), dealt.tricks.end(), 0), kTricksPerRound);
 }
 
-TEST(Playout, RandomRoundsAreLegalAndUseEveryCardOnce) {
+// Every seat bids as the computer does, and each game of five rounds is scored in exact tenths beside the floats.
+TEST(Playout, RandomRoundsAreLegalUseEveryCardOnceAndScoreInTenths) {
   const RandomIndex random = Seeded(3);
-  for (int round = 0; round < 500; ++round) {
-    PlayRound(Shuffled(OrderedDeck(), random), kTricksPerRound,
-              [&](int seat, int, const Cards& hand, const Cards& trick) {
-                return seat == 0 ? RandomLegalCard(hand, trick, random).value() : OpponentChoice(hand, trick, random);
-              });
+  std::array<std::vector<float>, kSeats> points;
+  std::array<int, kSeats> tenths{};
+  for (int round = 1; round <= 500; ++round) {
+    Dealt dealt;
+    PlayRound(
+        Shuffled(OrderedDeck(), random), kTricksPerRound,
+        [&](int seat, int, const Cards& hand, const Cards& trick) {
+          return seat == 0 ? RandomLegalCard(hand, trick, random).value() : OpponentChoice(hand, trick, random);
+        },
+        dealt);
+    for (int seat = 0; seat < kSeats; ++seat) {
+      const int bid = OpponentBid(dealt.hands.at(seat));
+      const int won = dealt.tricks.at(seat);
+      points.at(seat).push_back(RoundPoints(bid, won));
+      tenths.at(seat) += won >= bid ? 10 * bid + won - bid : -10 * bid;
+    }
+    if (round % kRoundsPerGame != 0) continue;
+    for (int seat = 0; seat < kSeats; ++seat) {
+      ASSERT_EQ(TotalPoints(points.at(seat)), static_cast<float>(tenths.at(seat)) / 10) << "game " << round / 5;
+      points.at(seat).clear();
+      tenths.at(seat) = 0;
+    }
   }
 }
 
 TEST(Playout, TheTutorialsSevenTricksKeepTheRules) {
-  PlayRound(TutorialDeck(), 7, [](int seat, int number, const Cards& hand, const Cards&) {
-    return ScriptedCard(hand, TutorialHand(seat), number).value();
-  });
+  Dealt dealt;
+  PlayRound(
+      TutorialDeck(), 7,
+      [](int seat, int number, const Cards& hand, const Cards&) {
+        return ScriptedCard(hand, TutorialHand(seat), number).value();
+      },
+      dealt);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <fstream>
 #include <set>
 
 #include "cards/scoring.h"
 #include "foundation/broker/message_broker.h"
 #include "foundation/profile/player_profile.h"
+#include "platform/services/analytics_sink.h"
 #include "table_view.h"
 
 namespace skarnel::test {
@@ -48,6 +50,20 @@ class OfflineGame : public ::testing::Test {
 
   static std::string Points(int tenths) { return fmt::format("{}", tenths / 10.0); }
 
+  // "name PP" for each event of a game that the analytics service has logged.
+  std::vector<std::string> LoggedGameEvents() const {
+    std::ifstream file(player.DataDir() / platform::FileAnalyticsSink::kFileName);
+    std::vector<std::string> logged;
+    for (std::string line; std::getline(file, line);) {
+      const Json entry = Json::parse(line);
+      const std::string name = entry.at("event");
+      if (name.starts_with("Round") || name.starts_with("NewGame")) {
+        logged.push_back(name + " " + entry.at("params").value("PP", ""));
+      }
+    }
+    return logged;
+  }
+
   std::vector<std::string> events;
   Player player;
   TrickWatcher watcher{player};
@@ -64,6 +80,7 @@ TEST_F(OfflineGame, RunsThroughFiveRoundsToARankedBoardAndIntoANewGame) {
   player.Shot("skarnel-deal");
 
   std::array<int, 4> totals{};
+  std::vector<std::string> logged;
   for (int round = 1; round <= 5; ++round) {
     const std::string before =
         fmt::format(R"("score":"{}","hiscore":"{}"}})", Points(totals[0]), Points(std::ranges::max(totals)));
@@ -78,6 +95,9 @@ TEST_F(OfflineGame, RunsThroughFiveRoundsToARankedBoardAndIntoANewGame) {
     EXPECT_THAT(events, Contains(fmt::format(R"(//Round{}_BidComplete {{"bid":"2",{})", round, before)));
     EXPECT_THAT(events,
                 Contains(StartsWith(fmt::format(R"(//Round{}_End {{"rpoint":"{}")", round, Points(tenths[0])))));
+    for (const char* moment : {"Started score:", "BidComplete bid:2;", "End rpoint:"}) {
+      logged.push_back(fmt::format("Round{}_{}", round, moment));
+    }
     EXPECT_EQ(PlayerProfile::totalGames(), round / 5);
     if (round == 2) player.Shot("skarnel-board");
     if (round < 5) player.Tap("NextRoundButton");
@@ -109,6 +129,10 @@ TEST_F(OfflineGame, RunsThroughFiveRoundsToARankedBoardAndIntoANewGame) {
   player.WaitFor("Dealer Selection");
   EXPECT_EQ(player.TextOf("lbl_Round"), "Round : 1");
   EXPECT_EQ(events.back(), R"(//NewGameStart {"gcount":"2"})");
+  logged.emplace_back("NewGameStart gcount:2;");
+  const std::vector<std::string> sent = LoggedGameEvents();
+  ASSERT_EQ(sent.size(), logged.size());
+  for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_THAT(sent[i], StartsWith(logged[i]));
 }
 
 TEST_F(OfflineGame, OnlyALegalCardPlaysByTapOrByAHighEnoughDrag) {

@@ -21,8 +21,10 @@ SK_ShowScoreBoardScreen::Column MakeColumn(Ref<Object> frame, int index) {
   const Ref<Object> group = MakeGroup(frame, fmt::format("Column{}", index), {-136 + 131 * index, 0});
   SK_ShowScoreBoardScreen::Column column;
   column.PlayeriCon = MakeSprite(group, "PlayeriCon", "UserIcon_-1", {0, 312}, Vec2(93));
-  column.lbl_PlayerName = MakeLabel(group, "lbl_PlayerName", "",
-                                    theme::Body(23, index == 0 ? theme::kGold : theme::kIvory), {0, 238}, {124, 34});
+  // A long name takes a second line rather than shrinking out of reach.
+  column.lbl_PlayerName =
+      MakeLabel(group, "lbl_PlayerName", "", theme::Wrapped(theme::Body(23, index == 0 ? theme::kGold : theme::kIvory)),
+                {0, 236}, {124, 56});
   for (int round = 0; round < cards::kRoundsPerGame; ++round) {
     column.lbl_Round_Point.at(round) = MakeLabel(group, fmt::format("lbl_Round_{}_Point", round + 1), "",
                                                  theme::Heavy(30), {0, RowY(round)}, {110, 50});
