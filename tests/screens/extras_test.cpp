@@ -130,6 +130,17 @@ TEST_F(ShareTest, OnlyARealPictureIsKeptAndItIsDownloadedOnce) {
   EXPECT_EQ(host.Requests().size(), 2u);
 }
 
+TEST_F(ShareTest, APictureThatCannotBeWrittenIsNeitherKeptNorShared) {
+  const auto& bridge = Provide<platform::NativeBridge, test::RecordingBridge>();
+  std::filesystem::create_directories(kept.string() + ".part/in the way");
+  host.Answer("/promo", {png});
+  player.Tap("ShareButton");
+  ASSERT_TRUE(RunUntil([&] { return host.Requests().size() == 1; }));
+  player.Wait(0.5);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  EXPECT_THAT(bridge.calls, testing::IsEmpty());
+}
+
 TEST_F(ShareTest, ADesktopCopiesTheInvitation) {
   const auto& window = Provide<platform::DialogPresenter, test::RecordingDialogPresenter>();
   platform::ReplaceFile(kept, png);

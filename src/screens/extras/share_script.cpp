@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <exception>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/scene/clock.h"
 #include "engine/shared_state.h"
@@ -32,9 +34,16 @@ bool KeepPicture(const platform::WebResponse& download, const fs::path& file) {
     return false;
   }
   const fs::path partial = file.string() + ".part";
-  picture->SavePng(partial);
-  fs::rename(partial, file);
-  return true;
+  try {
+    picture->SavePng(partial);
+    fs::rename(partial, file);
+    return true;
+  } catch (const std::exception& error) {
+    spdlog::warn("Cannot keep the picture to share: {}", error.what());
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    return false;
+  }
 }
 
 Wait RealSeconds(double seconds) {
