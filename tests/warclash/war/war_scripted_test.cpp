@@ -80,6 +80,26 @@ TEST_F(WarScripted, ANinthOtherPlayerWaitsForALeaversSeat) {
   EXPECT_EQ(player.TextOf("slot_3/lbl_PlayerName"), "Player 9");
 }
 
+TEST_F(WarScripted, PrizeTagsInFullColumnsCoverNoName) {
+  StartBetting();
+  for (int lid = 1; lid <= 8; ++lid) Arrive(Someone(lid));
+  // The player wins too, or the lost screen would hide the board.
+  players = {Object(me).Put("prize", 200)};
+  for (int lid = 1; lid <= 8; ++lid) {
+    Bet(Someone(lid), 100, "red");
+    players.Add(Someone(lid).Put("prize", 200));
+  }
+  const Object table =
+      Table(5).Put("redCards", Text("AS AC AD")).Put("blackCards", Text("2H 3H 4H")).Put("results", R"({"team":0})");
+  Send(801, {{"table", table}}, 4.5);
+  player.Shot("war-prize-tags");
+  const std::vector<View::Item> tags = player.All("lbl_Prize");
+  ASSERT_EQ(tags.size(), 8u);
+  for (const View::Item& name : player.All("lbl_PlayerName")) {
+    for (const View::Item& tag : tags) EXPECT_TRUE(tag.box.Intersection(name.box).IsEmpty()) << name.text.value_or("");
+  }
+}
+
 TEST_F(WarScripted, ThePlayersOwnSeatIsNeverGivenAway) {
   StartBetting();
   Send(804, {{"player", me}});

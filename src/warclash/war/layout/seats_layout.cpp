@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kBarHeight = 90;  // Of its middle, over the bottom edge.
 constexpr float kChipButtonSize = 108;
+// The prize tag rises from here, by a fixed height, onto the winner's face. From higher up it would cover the name of
+// the seat above in a column.
+constexpr float kPrizeStartBelowFace = 47;
 
 struct SeatShape {
   Vec2 avatar, plate, plateSize;
@@ -29,7 +32,8 @@ Ref<SlotScript> MakeSeat(Ref<Object> parent, int number, const SeatShape& shape,
   slot->potValue =
       MakeLabel(seat, "potValue", "", theme::Heavy(shape.textSize, theme::kGold), shape.plate - half, line);
 
-  slot->lbl_Prize = MakeTag(seat, "lbl_Prize", theme::Heavy(24, theme::kOnGold), Vec2(0), {100, 34}, kAboveChipsDepth);
+  const Ref<Object> rise = MakeGroup(seat, "PrizeRise", shape.avatar - Vec2(0, kPrizeStartBelowFace));
+  slot->lbl_Prize = MakeTag(rise, "lbl_Prize", theme::Heavy(24, theme::kOnGold), Vec2(0), {100, 34}, kAboveChipsDepth);
   slot->lbl_Prize->Owner()->GetInChildren<Sprite>()->SetColor(theme::kGold);
   return slot;
 }
