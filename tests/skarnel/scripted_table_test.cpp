@@ -83,8 +83,21 @@ TEST_F(ScriptedTable, APlayerWhoReturnsSeesTheScoresButNoHand) {
   EXPECT_TRUE(table.Hand().empty());
 }
 
+TEST_F(ScriptedTable, AReturnDuringTheLastRoundIsNoGameOver) {
+  const Object holding = Object(me).Put("cards", cards::ToText(cards::FromNames("AS")));
+  Send(800, {{"table", FullTable().Put("round", 3)}, {"player", holding}, {"results", "[[1,5,1,1],[1,5,1,1]]"}}, 12);
+  EXPECT_EQ(player.TextOf("lbl_Round"), "Round 3");
+  EXPECT_FALSE(player.Sees("New Game(0)"));
+  EXPECT_EQ(PlayerProfile::gameCounts(), 0);
+}
+
 TEST_F(ScriptedTable, AGuestAtAPrivateTableWaitsForItsStart) {
-  Send(800, {{"table", TableOf({ann, me}).Put("active", false).Put("private", true)}, {"player", me}});
+  const Object closed = TableOf({ann, me}).Put("active", false).Put("private", true);
+  Send(801, {{"table", closed}, {"player", bob}});
+  // Only the table that comes with him tells where he is.
+  Send(800, {{"player", me}});
+  EXPECT_FALSE(player.Sees("waitingScreenInvitee"));
+  Send(800, {{"table", closed}, {"player", me}});
   EXPECT_TRUE(player.Sees("waitingScreenInvitee"));
   Send(802, {{"table", FullTable()}});
   EXPECT_FALSE(player.Sees("waitingScreenInvitee"));

@@ -150,8 +150,8 @@ class SK_InGameManager final : public Component {
   void onRoomExtensionResponse(const platform::ClientEvent& evt);
   void DispatchRoundAction(int action, const protocol::Object& params);
   void onForceDisconnection(const protocol::Object& response);
-  void onPlayerJoined(const Constant::Player& player, const Constant::Results& results);
-  void RestoreGameInProgress(const Constant::Results& results);
+  void onPlayerJoined(const Constant::Player& player, bool carriesTable, const Constant::Results& results);
+  void ShowGameInProgress(bool followsTableDealer);
   void onPlayerLeft(const Constant::Player& player, const Constant::Table& tableBefore);
   void onGameStart();
   void startGame();

@@ -57,8 +57,10 @@ std::optional<cards::Cards> ReadDealerCards(const protocol::Object& params) {
 Constant::Results ReadJoinedResults(const protocol::Object& params) {
   try {
     spdlog::debug("strCallBets : {}", params.GetText("callBets"));
-    spdlog::debug("strResults : {}", params.GetText("results"));
-    return SK_InGameManager::GetResults(params, "results").value_or(Constant::Results());
+    const std::optional<std::string> results = params.FindText("results");
+    if (!results) return {};
+    spdlog::debug("strResults : {}", *results);
+    return SK_InGameManager::GetResults(*results);
   } catch (const MalformedMessage& error) {
     spdlog::warn(" ex : {}", error.what());
     return {};
@@ -147,7 +149,9 @@ void SK_InGameManager::onRoomExtensionResponse(const ClientEvent& evt) {
 
   switch (action) {
     case Commands::ON_PLAYER_FORCE_ROOM_DISCONNECTION: onForceDisconnection(params); break;
-    case Commands::ON_PLAYER_JOINED: onPlayerJoined(ReadPlayer(params), ReadJoinedResults(params)); break;
+    case Commands::ON_PLAYER_JOINED:
+      onPlayerJoined(ReadPlayer(params), params.FindObject("table").has_value(), ReadJoinedResults(params));
+      break;
     case Commands::ON_PLAYER_LEFT: onPlayerLeft(ReadPlayer(params), tableBefore); break;
     case Commands::ON_GAME_STARTED:
       params.RequireObject("table");
@@ -191,19 +195,23 @@ void SK_InGameManager::onForceDisconnection(const protocol::Object& response) {
   LeaveGame();
 }
 
-void SK_InGameManager::onPlayerJoined(const Constant::Player& player, const Constant::Results& results) {
+void SK_InGameManager::onPlayerJoined(const Constant::Player& player, bool carriesTable,
+                                      const Constant::Results& results) {
   const bool isLocal = player.isMe(localId);
   const int pos = PositionIn(table, player);
   if (isLocal && player.isSpectator) {
     iAmSpectator = true;
     if (player.isDealer && pos != kNoPosition) arrayPlayer.at(pos)->ShowDealer();
+    ShowGameInProgress(true);
     spectatorMessage->SetActive(true);
-    RestoreGameInProgress(results);
+    if (!results.empty()) drawResults(results);
   } else if (isLocal && player.cards && !player.cards->empty()) {
+    // The board takes the round that this scene knew before: a return during the last round is no game over.
+    if (!results.empty()) drawResults(results);
     // His cards are not shown: he plays again from the next round.
     model.turn = cards::kTricksPerRound - 1 - static_cast<int>(player.cards->size());
-    RestoreGameInProgress(results);
-  } else if (!table.isActive && table.isPrivate && !player.isHost) {
+    ShowGameInProgress(carriesTable);
+  } else if (carriesTable && !table.isActive && table.isPrivate && !player.isHost) {
     initWaitingForGame();
   }
 
@@ -212,15 +220,14 @@ void SK_InGameManager::onPlayerJoined(const Constant::Player& player, const Cons
   if (isLocal) StartRoutine(FindingOpponent());
 }
 
-void SK_InGameManager::RestoreGameInProgress(const Constant::Results& results) {
+void SK_InGameManager::ShowGameInProgress(bool followsTableDealer) {
   waitingScreen->SetActive(false);
   model.round = table.round;
   ShowRoundCaption(fmt::format("Round {}", model.round));
-  FollowTableDealer();
+  followsTableDealer ? FollowTableDealer() : showDealerIcon();
   for (int pos = 0; pos < std::ssize(table.players); ++pos) {
     if (const std::optional<Constant::Player>& player = table.players[pos]) ShowPlayerAt(pos, *player);
   }
-  if (!results.empty()) drawResults(results);
 }
 
 void SK_InGameManager::onPlayerLeft(const Constant::Player& player, const Constant::Table& tableBefore) {
