@@ -153,6 +153,15 @@ TEST(SkarnelTable, PeopleShareATableUnlessLateFullOrOfOneLocalId) {
   const int twinsTable = TableOf(server.Sit("Skarnel", 1));
   EXPECT_NE(twinsTable, TableOf(first));
   for (const int lid : {2, 3, 4}) EXPECT_EQ(TableOf(server.Sit("Skarnel", lid)), TableOf(first));
+  // Everyone keeps his place in the list, so that a client's seats stay put.
+  const auto seatOf = [](const Object& joined, int lid) {
+    const protocol::Json& players = joined.AsJson().at("table").at("players");
+    EXPECT_EQ(players.size(), 4U);
+    return std::ranges::find_if(
+               players, [&](const protocol::Json& player) { return !player.is_null() && player.at("lid") == lid; }) -
+           players.begin();
+  };
+  for (const Object& joined : first.Heard(800)) EXPECT_EQ(seatOf(joined, 1), seatOf(first.Last(800), 1));
   EXPECT_EQ(TableOf(server.Sit("Skarnel", 5)), twinsTable);
   server.Run(4.2);
   EXPECT_GT(TableOf(server.Sit("Skarnel", 6)), twinsTable);

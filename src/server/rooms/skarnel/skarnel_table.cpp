@@ -181,8 +181,12 @@ protocol::Object SkarnelTable::Describe(const Player& player) const {
 }
 
 protocol::Object SkarnelTable::DescribeTable() const {
+  // One entry a seat, empty ones too, so that nobody moves on the clients' tables when someone joins or leaves.
   protocol::Array players;
-  for (const Player* player : Players()) players.Add(Describe(*player));
+  for (int seat = 0; seat < SeatCount(); ++seat) {
+    const Player* const player = At(seat);
+    players.Add(player != nullptr ? protocol::Value(Describe(*player)) : protocol::Value(nullptr));
+  }
   return {{"id", Id()},
           {"round", m_roundNumber},
           {"dealer", m_dealer},
