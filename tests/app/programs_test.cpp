@@ -155,15 +155,18 @@ TEST_F(SharedTable, TwoProcessesPlayATrickOverTlsAndGetHomeWhenTheServerDies) {
     player.TapFirst([](const json& item) { return item["name"].get<std::string>().find(" : ") == 1; });
     if (player.All("MyChaal").size() < 4) return false;
     tricks.emplace_back();
-    for (const json& value : player.All("Value")) {
-      const bool isOnTable =
-          std::ranges::any_of(player.All("MyChaal"), [&](const json& card) { return card["box"] == value["box"]; });
-      if (isOnTable) tricks.back().insert(value["sprite"].get<std::string>());
+    // Each face, by its value and its suit, as both see it.
+    for (const char* part : {"Value", "Type"}) {
+      for (const json& face : player.All(part)) {
+        const bool isOnTable =
+            std::ranges::any_of(player.All("MyChaal"), [&](const json& card) { return card["box"] == face["box"]; });
+        if (isOnTable) tricks.back().insert(face["sprite"].get<std::string>());
+      }
     }
     EXPECT_EQ(player.All("Asha").size() + player.All("Bo Lin").size(), 2U);
     return true;
   });
-  EXPECT_EQ(tricks.at(0).size(), 4U);
+  EXPECT_EQ(tricks.at(0).size(), 8U);
   EXPECT_EQ(tricks.at(0), tricks.at(1));
 
   server.Stop(SIGKILL);

@@ -111,6 +111,19 @@ TEST_F(ScriptedTable, ALeaverChangesHisOwnSeatAndNoOther) {
   EXPECT_EQ(Names(), "Ace4821 Ann Cid Bob");
 }
 
+TEST_F(ScriptedTable, AnotherRoomIsNotHeard) {
+  Send(802, {{"table", FullTable()}});
+  const Object strangers = TableOf({me, Someone(14, "Dee"), Someone(15, "Eve"), Someone(16, "Fay")});
+  for (const char* room : {"skarnel", "CardWar"}) {
+    server.Push({{"ev", "extension"},
+                 {"cmd", "701"},
+                 {"room", room},
+                 {"params", Object{{"action", 802}, {"table", strangers}}}});
+  }
+  player.Wait(0.5);
+  EXPECT_EQ(Names(), "Ace4821 Ann Cid Bob");
+}
+
 TEST_F(ScriptedTable, EveryForcedDisconnectionLeadsHome) {
   for (const int reason : {402, 403, 404, 0}) {
     server.ClearRequests();
