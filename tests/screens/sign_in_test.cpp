@@ -44,7 +44,8 @@ TEST_F(SignInTest, OddProfilesDoNoHarm) {
   OpenHome();
   server.PushAction(1801);
   player.Wait(0.1);
-  EXPECT_TRUE(player.Sees("lbl_ConnectingInfo")) << "a sign-in without a profile is none";
+  EXPECT_FALSE(player.Sees("lbl_ConnectingInfo")) << "nobody waits on for a profile that is not coming";
+  EXPECT_TRUE(player.Sees("PlayerInput"));
 
   SignIn({{"avatarIndex", 4000}, {"bestHand", -3}});
   EXPECT_EQ(player.SpriteOf("HUD_Top/Avatar"), "UserIcon_-1");

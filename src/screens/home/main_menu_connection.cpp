@@ -47,7 +47,10 @@ void MainMenuScript::onLoginSuccess(const ClientEvent& /*evt*/) {
 void MainMenuScript::onRoomExtensionResponse(const ClientEvent& evt) {
   using Commands = IN_GAME_COMMANDS_HANDLE;
   switch (evt.params.GetInt("action")) {
-    case Commands::ON_PLAYER_SIGN_IN_SUCCESS: SignIn(evt.params.RequireObject("profile")); break;
+    case Commands::ON_PLAYER_SIGN_IN_SUCCESS:
+      ShowSignedIn();
+      PlayerProfile::parseServerObject(evt.params.RequireObject("profile"));
+      break;
     case Commands::ON_PLAYER_PROFILE_UPDATE:
       PlayerProfile::parseServerObject(evt.params.RequireObject("profile"));
       UpdateChipsAndGolds();
@@ -59,8 +62,8 @@ void MainMenuScript::onRoomExtensionResponse(const ClientEvent& evt) {
   AnnounceSignIn();
 }
 
-void MainMenuScript::SignIn(const protocol::Object& profile) {
-  PlayerProfile::parseServerObject(profile);
+// Ahead of the profile, so that a sign-in with a damaged one still leaves the connecting screen behind.
+void MainMenuScript::ShowSignedIn() {
   m_ConnectingScreen->SetActive(false);
   const bool isNamed = PlayerProfile::isProfileInit();
   ShowBars(isNamed);

@@ -91,7 +91,7 @@ class MainMenuScript final : public Component {
 
   void ListenToConnector();
   void OfferReconnect(const std::string& reason);
-  void SignIn(const protocol::Object& profile);
+  void ShowSignedIn();
   void AnnounceSignIn();
 };
 
