@@ -125,9 +125,12 @@ TEST_F(ScriptedTable, AnotherRoomIsNotHeard) {
 }
 
 TEST_F(ScriptedTable, EveryForcedDisconnectionLeadsHome) {
-  for (const int reason : {402, 403, 404, 0}) {
+  // Neither a reason of the wrong kind nor a broken table keeps him at a table that has put him out.
+  for (const Object& disconnection :
+       {Object{{"reason", 402}}, Object{{"reason", 403}}, Object{{"reason", 404}}, Object{{"reason", 0}},
+        Object{{"reason", "402"}}, Object{{"reason", 402}, {"table", Object{{"dealer", 9}}}}}) {
     server.ClearRequests();
-    Send(799, {{"reason", reason}});
+    Send(799, disconnection);
     EXPECT_EQ(player.Scene(), "SK_MainScene");
     EXPECT_EQ(server.Requests("leave").size(), 1U);
     Join();

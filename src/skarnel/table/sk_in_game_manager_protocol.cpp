@@ -144,11 +144,15 @@ void SK_InGameManager::onRoomExtensionResponse(const ClientEvent& evt) {
   if (evt.room != Constant::ROOM_SKARNEL) return;
   const protocol::Object& params = evt.params;
   const int action = params.GetInt("action");
+  // The server has already put us out, so nothing else in the message may keep us at the table.
+  if (action == Commands::ON_PLAYER_FORCE_ROOM_DISCONNECTION) {
+    onForceDisconnection(params);
+    return;
+  }
   const Constant::Table tableBefore = table;
   if (const std::optional<protocol::Object> source = params.FindObject("table")) table = ReadTable(*source, localId);
 
   switch (action) {
-    case Commands::ON_PLAYER_FORCE_ROOM_DISCONNECTION: onForceDisconnection(params); break;
     case Commands::ON_PLAYER_JOINED:
       onPlayerJoined(ReadPlayer(params), params.FindObject("table").has_value(), ReadJoinedResults(params));
       break;
@@ -191,7 +195,13 @@ void SK_InGameManager::DispatchRoundAction(int action, const protocol::Object& p
 }
 
 void SK_InGameManager::onForceDisconnection(const protocol::Object& response) {
-  reasonString->SetText(DisconnectionText(response.GetInt("reason")));
+  int reason = 0;
+  try {
+    reason = response.GetInt("reason");
+  } catch (const MalformedMessage& error) {
+    spdlog::warn("A disconnection without a readable reason: {}", error.what());
+  }
+  reasonString->SetText(DisconnectionText(reason));
   LeaveGame();
 }
 
