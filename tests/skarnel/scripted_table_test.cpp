@@ -103,6 +103,16 @@ TEST_F(ScriptedTable, AGuestAtAPrivateTableWaitsForItsStart) {
   EXPECT_FALSE(player.Sees("waitingScreenInvitee"));
 }
 
+TEST_F(ScriptedTable, ASeatShowsTheServersAvatarOneDownAndKeepsItAfterTheSearch) {
+  // The game starts while the avatars still roll.
+  Send(800, {{"table", FullTable()}, {"player", me}});
+  Send(802, {{"table", FullTable()}}, 5);
+  for (int seat = 1; seat < 4; ++seat) {
+    EXPECT_EQ(player.SpriteOf(fmt::format("Seat{}/PlayeriCon", seat)), "UserIcon_2") << seat;
+    EXPECT_EQ(player.Find(fmt::format("Seat{}/iConStatus", seat))->color, (Color{0, 1, 0})) << seat;
+  }
+}
+
 TEST_F(ScriptedTable, ALeaverChangesHisOwnSeatAndNoOther) {
   Send(802, {{"table", FullTable()}});
   Send(801, {{"table", TableOf({ann, me, nullptr, cid})}, {"player", Object(bob).Put("isBot", true)}});
