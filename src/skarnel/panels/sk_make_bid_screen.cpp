@@ -70,7 +70,7 @@ void SK_MakeBidScreen::HintButtonTap() {
 void SK_MakeBidScreen::OkButtonTap() {
   PlayTapSound();
   Hide();
-  _CallBack(iBidValue);
+  if (_CallBack) _CallBack(iBidValue);
   TutorialMsgPopupScript::Instance()->Hide();
 }
 
