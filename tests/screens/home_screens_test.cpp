@@ -2,6 +2,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "foundation/startup/game_manager.h"
+#include "platform/system/files.h"
 #include "screens/scripted_home.h"
 
 namespace skarnel::test {
@@ -148,6 +149,21 @@ TEST_F(HomeScreensTest, APurchaseThatWouldOverflowTheChipsTakesNoDiamonds) {
   EXPECT_EQ(PlayerProfile::CurrentChips(), kMost);
   EXPECT_EQ(PlayerProfile::CurrentGolds(), 10);
   EXPECT_EQ(Updates().size(), 2u);
+}
+
+TEST_F(HomeScreensTest, APackThatCannotBeSoldIsLeftOutOfTheStore) {
+  platform::ReplaceFile(player.DataDir() / "Store", R"({"storeitems":[
+    {"id":"free","ds":"Free","dp":-5,"qty":100,"img":"ChipPack_1","isv":true,"sort":1,"itemType":"chips"},
+    {"id":"dear","ds":"Dear","dp":3e9,"qty":100,"img":"ChipPack_1","isv":true,"sort":2,"itemType":"chips"},
+    {"id":"drain","ds":"Drain","dp":1,"qty":-100,"img":"ChipPack_1","isv":true,"sort":3,"itemType":"chips"},
+    {"id":"odd","ds":"Odd","dp":"ten","qty":100,"img":"ChipPack_1","isv":true,"sort":4,"itemType":"chips"},
+    {"id":"fine","ds":"Fine","dp":2.5,"qty":100,"img":"ChipPack_1","isv":true,"sort":5,"itemType":"chips"}]})");
+  SignIn({{"pot", 1000}, {"gold", 3}});
+  player.Tap("AddChipsButton");
+  BuyPack(0);
+  EXPECT_EQ(player.All("BuyButton").size(), 1u);
+  EXPECT_TRUE(player.Sees("Fine"));
+  EXPECT_THAT(Updates(), ElementsAre(R"({"pot":100})", R"({"gold":-2})"));
 }
 
 TEST_F(HomeScreensTest, TheProfileShowsSharesAndASampleOfTheBestHand) {

@@ -1,6 +1,7 @@
 #include "screens/store/store_script.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdint>
 #include <limits>
@@ -20,6 +21,17 @@ namespace {
 
 constexpr Color kSelectedTabText = Color::Hex(0x6E2E03);
 constexpr int kFlyingIcons = 10;
+
+// The catalogue comes from the backend. A pack with a negative price or quantity would hand out diamonds or take
+// chips, and a price beyond any balance has no integer part to take.
+bool IsSellable(const StoreItem& pack) {
+  try {
+    const double price = pack.DefaultPrice();
+    return price >= 0 && price <= std::numeric_limits<int>::max() && pack.Quantity() >= 0;
+  } catch (const RecordError&) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -71,6 +83,10 @@ void StoreScript::EnableButton(Ref<Object> go) {
 Routine StoreScript::DisplayChipItems(float delay) {
   co_await Seconds(delay);
   for (const StoreItem& item : StoreManager::ChipItems()) {
+    if (!IsSellable(item)) {
+      spdlog::warn("The chip pack \"{}\" is left out: its price or quantity cannot be sold", item.Id());
+      continue;
+    }
     const Ref<StoreItemScript> row = Instantiate(prfb_StoreItem, m_GridChip)->Get<StoreItemScript>();
     row->SetStoreItem(item);
     row->SetCallBack([this](const StoreItem& pack, Ref<Object> picture) { BuyChipButtonOnTap(pack, picture); });
