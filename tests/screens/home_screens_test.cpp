@@ -1,6 +1,9 @@
 #include <limits>
+#include <tuple>
 
+#include "engine/scene/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "foundation/startup/game_manager.h"
 #include "platform/system/files.h"
 #include "screens/scripted_home.h"
@@ -164,6 +167,20 @@ TEST_F(HomeScreensTest, APackThatCannotBeSoldIsLeftOutOfTheStore) {
   EXPECT_EQ(player.All("BuyButton").size(), 1u);
   EXPECT_TRUE(player.Sees("Fine"));
   EXPECT_THAT(Updates(), ElementsAre(R"({"pot":100})", R"({"gold":-2})"));
+}
+
+TEST_F(HomeScreensTest, OnlyTheNotchedScreenMovesTheStoreShelf) {
+  SignIn();
+  for (const auto& [width, bottom, top] : {std::tuple(1124, 40.0f, -300.0f), std::tuple(1125, 70.0f, -340.0f)}) {
+    Shared<Screen>().SetPixelSize(width, 2436);
+    player.Tap("AddChipsButton");
+    const Ref<Object> shelf = Object::Find("Shelf");
+    const float half = shelf->Get<Widget>()->Height() / 2;
+    const float screenHalf = Shared<Screen>().Size().y / 2;
+    EXPECT_FLOAT_EQ(shelf->Position().y - half + screenHalf, bottom) << width;
+    EXPECT_FLOAT_EQ(shelf->Position().y + half - screenHalf, top) << width;
+    player.Tap("StoreScreen/CloseButton");
+  }
 }
 
 TEST_F(HomeScreensTest, TheProfileShowsSharesAndASampleOfTheBestHand) {
