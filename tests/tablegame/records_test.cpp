@@ -3,11 +3,14 @@
 
 #include <limits>
 
+#include "foundation/profile/settings.h"
+#include "foundation/util/util.h"
 #include "support/engine_test.h"
 #include "tablegame/hud/bonus_script.h"
 #include "tablegame/hud/timer_glow_script.h"
 #include "tablegame/records/chips.h"
 #include "tablegame/records/seat_map.h"
+#include "widgets/chips_script.h"
 
 namespace skarnel::tablegame {
 namespace {
@@ -99,6 +102,34 @@ TEST_F(TimerGlow, TravelsItsPathOnceInTwentySeconds) {
   EXPECT_NEAR(glow->Position().x, 50, 1);
   RunSeconds(20);
   EXPECT_EQ(glow->Position().x, 200);
+}
+
+using ChipWidget = test::EngineTest;
+
+TEST_F(ChipWidget, TheValuePicksTheColourAndEachChipLiesAboveTheLast) {
+  const struct {
+    int value;
+    const char* sprite;
+  } cases[] = {{-5, "ChipType_1"},   {999, "ChipType_1"},  {1000, "ChipType_2"},
+               {2999, "ChipType_2"}, {3000, "ChipType_3"}, {6999, "ChipType_3"},
+               {7000, "ChipType_4"}, {9999, "ChipType_4"}, {10000, "ChipType_5"}};
+  Settings::SetChipBaseDeapth(50);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const int depth = Settings::ChipBaseDeapth();
+    const Ref<ChipsScript> chip = MakeChip(Object::Create("Table"));
+    chip->SetValues(c.value);
+    EXPECT_EQ(chip->ChipBg->SpriteName(), c.sprite);
+    EXPECT_EQ(chip->ChipBg->Depth(), depth);
+    EXPECT_EQ(chip->lbl_Value->Depth(), depth + 1);
+  }
+  EXPECT_EQ(Settings::ChipBaseDeapth(), 50 + 2 * static_cast<int>(std::size(cases)));
+
+  const Ref<ChipsScript> chip = MakeChip(Object::Create("Table"));
+  chip->SetValues(150000, "ChipType_1");
+  EXPECT_EQ(chip->ChipBg->SpriteName(), "ChipType_1");
+  EXPECT_EQ(chip->lbl_Value->Text(), Util::GetChipInString(150000));
+  EXPECT_NE(chip->lbl_Value->Text(), "150,000");
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void PlayerOpponentEntity::placeBet(int value, const Completion& completion) {
   ChaalChipAnimation(value);
   strChipValues = Util::GetChipInString(value);
   ShowHowHePlays();
+  m_PlayerStatusBg->SetActive(true);
   CardDeck->SetActive(true);
   if (completion) completion();
 }
