@@ -41,6 +41,16 @@ class SK_CardDeckManager final : public Component {
   // Destroys whatever an unfinished round has left in the hand and in its slot.
   void DiscardCards();
 
+  // Where a card of the human's hand lies in a table area `width` wide: in a fan of `count` cards, or as card `index`
+  // of the thirteen that are being dealt.
+  struct FanPlace {
+    Vec2 position;
+    float angle;
+    int depth;
+  };
+  static FanPlace PlaceInFan(int index, int count, float width);
+  static FanPlace PlaceInDeal(int index, float width);
+
   // The rules, on this hand. In the tutorial each choice of a card takes one step of the seat's script.
   static CardViews GetComparisonDescending(const CardViews& items);
   static CardViews ArrengeByTypeAndValue(const CardViews& list);

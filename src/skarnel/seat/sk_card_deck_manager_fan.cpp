@@ -13,16 +13,12 @@ namespace {
 // A press that strays further than this is a drag, which plays the card only from high enough.
 constexpr float kTapSlop = 24;
 
-struct FanPlace {
-  Vec2 position;
-  float angle;
-  int depth;
-};
+using FanPlace = SK_CardDeckManager::FanPlace;
 
 // The middle card is highest; each step outwards drops 5 more than the one before: 102, 99, 91, 78, 60, 37, 9.
 int FanHeight(int stepsOut) { return 102 - 3 * stepsOut - 5 * stepsOut * (stepsOut - 1) / 2; }
 
-FanPlace PlaceInFan(int index, int count, float spacing) {
+FanPlace Place(int index, int count, float spacing) {
   const float fromMiddle = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
   const int steps = static_cast<int>(std::ceil(std::abs(fromMiddle)));
   const bool isOdd = count % 2 == 1;
@@ -34,6 +30,16 @@ FanPlace PlaceInFan(int index, int count, float spacing) {
 
 }  // namespace
 
+FanPlace SK_CardDeckManager::PlaceInFan(int index, int count, float width) {
+  return Place(index, count, std::min(width / (static_cast<float>(count) + 1.8f), 70.0f));
+}
+
+FanPlace SK_CardDeckManager::PlaceInDeal(int index, float width) {
+  FanPlace place = Place(index, cards::kTricksPerRound, std::min(width / 14.8f, 90.0f));
+  place.depth = 999 + 4 * index;
+  return place;
+}
+
 std::string SK_CardDeckManager::NameInHand(const cards::Card& held) {
   return fmt::format("{} : {}", held.type, held.value);
 }
@@ -42,7 +48,7 @@ float SK_CardDeckManager::TableWidth() const { return skarnelPlayer->skarnelInGa
 
 void SK_CardDeckManager::ArrengeCardForMe(Ref<CardScript> dealt) {
   const int index = static_cast<int>(listCards.size()) - 1;
-  const FanPlace place = PlaceInFan(index, cards::kTricksPerRound, std::min(TableWidth() / 14.8f, 90.0f));
+  const FanPlace place = PlaceInDeal(index, TableWidth());
   const Ref<Object> object = dealt;
   object->SetName(NameInHand(dealt->Card));
   object->SetParent(m_CardDeck);
@@ -50,7 +56,7 @@ void SK_CardDeckManager::ArrengeCardForMe(Ref<CardScript> dealt) {
   object->SetRotation(place.angle);
   Tween::Position(object, place.position, 0.5f);
   dealt->SetEmptyWithPos(place.position);
-  dealt->UpdateDepth(999 + 4 * index);
+  dealt->UpdateDepth(place.depth);
 
   const Ref<TouchArea> area = object->Add<TouchArea>();
   area->SetEnabled(false);
@@ -62,10 +68,9 @@ void SK_CardDeckManager::ArrengeCardForMe(Ref<CardScript> dealt) {
 Routine SK_CardDeckManager::ReArrengeCard(float delay, float iPosTimer, float iRotTimer, bool isSetCardWithPos) {
   co_await Seconds(delay);
   const int count = static_cast<int>(listCards.size());
-  const float spacing = std::min(TableWidth() / (static_cast<float>(count) + 1.8f), 70.0f);
   for (int index = 0; index < count; ++index) {
     const Ref<CardScript> view = listCards[index];
-    const FanPlace place = PlaceInFan(index, count, spacing);
+    const FanPlace place = PlaceInFan(index, count, TableWidth());
     Tween::Position(view, place.position, iPosTimer);
     Tween::Rotation(view, place.angle, iRotTimer);
     view->UpdateDepth(place.depth);
