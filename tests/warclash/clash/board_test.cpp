@@ -172,5 +172,20 @@ TEST_F(ClashBoard, MalformedMessagesChangeNothing) {
   EXPECT_EQ(player.WaitFor("lbl_TopPoints_0").text, "Pair 2");
 }
 
+// A repeated result pays out twice; the first payout clears the pot while the second still moves its chips.
+TEST_F(ClashBoard, AResultHeardTwiceFinishesItsPayoutOnce) {
+  StartMatch();
+  const std::string round = fmt::format(
+      R"({{"winner":{0},"details":{{"{0}":{{"hand":"Trail","value":10}},"{1}":{{"hand":"Pair","value":2}}}}}})",
+      OwnLid(), kRivalLid);
+  const Object results{{"action", 805}, {"results", fmt::format(R"({{"0":{0},"1":{0},"2":{0}}})", round)}};
+  for (const double gap : {0.8, 0.0}) {
+    Hear(results);
+    player.Wait(gap);
+  }
+  player.Wait(20);
+  EXPECT_TRUE(player.All("BootChips/Chip").empty());
+}
+
 }  // namespace
 }  // namespace skarnel::test

@@ -157,9 +157,11 @@ Routine ClashBaseScript::PlayPlayerChipsAnimation(Ref<Object> seat, int amount, 
 
 Routine ClashBaseScript::ChipsMoveToWinner(Ref<Object> seat) {
   PlaySoundFX(AudibleScript::CollectCoinsSound);
-  for (std::size_t i = 0; i < BootChips.size(); ++i) {
+  // A payout that overlaps this one may clear the pot while these chips are still on their way.
+  const std::vector<Ref<Object>> chips = BootChips;
+  for (const Ref<Object>& chip : chips) {
     co_await Seconds(0.1f);
-    const Ref<Object> chip = BootChips.at(i);
+    if (!chip) continue;
     chip->MoveUnder(seat);
     Tween::Scale(chip, 1, 0);
     Tween::Position(chip, Vec2(1), 0.4f);
