@@ -102,6 +102,10 @@ TEST_F(ConnectorLoopbackTest, AServerThatIsNotTrustedNeverGetsTheLogin) {
     EXPECT_TRUE(connector->IsConnected());
     EXPECT_FALSE(peer->HasClient());
     EXPECT_THAT(log.str(), HasSubstr("Cannot send the login"));
+    // The home screen waits for an event, so the set-up that went wrong must not hold the line open for ever.
+    RunSeconds(15);
+    EXPECT_THAT(events, ElementsAre("onConnectionLost"));
+    EXPECT_FALSE(connector->IsConnected());
   }
 }
 
