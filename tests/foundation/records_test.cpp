@@ -133,7 +133,8 @@ TEST_F(ConfigTest, ABadDocumentThrowsOnceAndThenHasNoItems) {
 TEST_F(ConfigTest, ElementsAreFoundByIdTypeAndPrice) {
   WriteData("InGameElements", R"({"InGameElements":[
       {"_id":"IGR-123", "tp":"vehicle", "co":[{"c":"coin","v":0},{"c":"custom","v":0.5}]},
-      {"_id":"IGC-123456", "tp":"color", "co":[]}]})");
+      {"_id":"IGC-123456", "tp":"color", "co":[]},
+      {"co":[{"v":1}]}]})");
   const std::vector<std::string> ids = {"IGC-123456", "unknown"};
   const auto found = GameElementManager::GetGameElementsByIds(ids);
   EXPECT_FALSE(found.at(1));
@@ -145,6 +146,10 @@ TEST_F(ConfigTest, ElementsAreFoundByIdTypeAndPrice) {
   EXPECT_THAT(GameElementManager::GetGameElementsByCurrencyType("coin"), ElementsAre(parent));
   EXPECT_EQ(GameElementManager::GetCountOfType(ids, "color"), 1);
   EXPECT_EQ(GameElementManager::GameElementTypeCount("vehicle"), 1);
+  // A missing id, type or currency is none, which is not the empty text.
+  EXPECT_FALSE(GameElementManager::GetGameElementById(""));
+  EXPECT_EQ(GameElementManager::GameElementTypeCount(""), 0);
+  EXPECT_THAT(GameElementManager::GetGameElementsByCurrencyType(""), testing::IsEmpty());
 
   EXPECT_EQ(GameElement::GetElementBy("i", "card", 2, "usd", 0.99f).GetRaw()->dump(),
             R"({"_id":"i","tp":"card","ds":"","va":2,"co":[{"c":"usd","v":0.99}]})");

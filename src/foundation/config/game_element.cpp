@@ -41,14 +41,14 @@ bool GameElement::IsCustomCurrency() const {
 
 std::optional<GameElement> GameElement::Parent() const {
   // "IGC-123456" is a colour of "IGR-123".
-  const std::string id = Id();
-  if (Type() != GameElementType::Color || id.size() < 7) return std::nullopt;
-  return GameElementManager::GetGameElementById("IGR-" + id.substr(4, 3));
+  const std::optional<std::string> id = Id();
+  if (Type() != GameElementType::Color || !id || id->size() < 7) return std::nullopt;
+  return GameElementManager::GetGameElementById("IGR-" + id->substr(4, 3));
 }
 
 std::string GameElement::ToString() const {
-  return fmt::format("[GameElement: Id={0}, Type={1}, Description={2}, Value={3}]", Id(), Type(), Description(),
-                     Value());
+  return fmt::format("[GameElement: Id={0}, Type={1}, Description={2}, Value={3}]", Id().value_or(""),
+                     Type().value_or(""), Description(), Value());
 }
 
 }  // namespace skarnel

@@ -35,7 +35,7 @@ class GameElementCurrency : public BaseModel {
  public:
   using BaseModel::BaseModel;
 
-  std::string Type() const { return GetStringOrEmpty("c"); }
+  std::optional<std::string> Type() const { return GetString("c"); }
   float Value() const { return GetFloat("v"); }
 };
 
@@ -55,8 +55,9 @@ class GameElement : public BaseModel {
   static GameElement GetElementBy(const std::string& id, const std::string& type, int value,
                                   const std::string& currency, float currencyValue);
 
-  std::string Id() const { return GetStringOrEmpty("_id"); }
-  std::string Type() const { return GetStringOrEmpty("tp"); }
+  // None when missing, so that no lookup takes a missing id or type for an empty one.
+  std::optional<std::string> Id() const { return GetString("_id"); }
+  std::optional<std::string> Type() const { return GetString("tp"); }
   std::string Description() const { return GetStringOrEmpty("ds"); }
   int Value() const { return GetInt("va"); }
   const GameElementCurrencyCollection& Currency() const;

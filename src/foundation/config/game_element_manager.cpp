@@ -48,7 +48,8 @@ std::vector<GameElement> GameElementManager::GetGameElementsByCurrencyType(const
 }
 
 int GameElementManager::GameElementTypeCount(const std::string& type) {
-  return static_cast<int>(std::ranges::count(GameElements(), type, &GameElement::Type));
+  const auto isOfType = [&type](const GameElement& element) { return element.Type() == type; };
+  return static_cast<int>(std::ranges::count_if(GameElements(), isOfType));
 }
 
 int GameElementManager::GetCountOfType(std::span<const std::string> gameElementIds, const std::string& type) {
