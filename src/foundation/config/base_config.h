@@ -27,22 +27,18 @@ class BaseConfig : public BaseModel {
   // A load that throws leaves the instance in place, without items.
   static T& Instance() {
     Instances& instances = Shared<Instances>();
+    const std::scoped_lock guard(instances.padLock);
     if (instances.current == nullptr) {
-      const std::scoped_lock guard(instances.padLock);
-      if (instances.current == nullptr) {
-        instances.current = instances.made.emplace_back(std::make_unique<T>()).get();
-        static_cast<BaseConfig*>(instances.current)->Load();
-      }
+      instances.current = instances.made.emplace_back(std::make_unique<T>()).get();
+      static_cast<BaseConfig*>(instances.current)->Load();
     }
     return *instances.current;
   }
 
   // None when the document, or its array, is missing.
   virtual const std::optional<std::vector<U>>& Items() {
-    if (!m_items) {
-      const std::scoped_lock guard(Shared<Instances>().padLock);
-      if (!m_items) LoadItems();
-    }
+    const std::scoped_lock guard(Shared<Instances>().padLock);
+    if (!m_items) LoadItems();
     return m_items;
   }
 
@@ -54,6 +50,7 @@ class BaseConfig : public BaseModel {
 
   // Both also make the next Instance() a newly loaded one.
   virtual void Clear() {
+    const std::scoped_lock guard(Shared<Instances>().padLock);
     UpdateDoc({});
     m_items.reset();
     Shared<Instances>().current = nullptr;

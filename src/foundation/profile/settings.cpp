@@ -27,56 +27,45 @@ bool ReadBoolStoringDefault(const std::string& key, bool initial) {
   return Store().GetBoolOrDefault(key);
 }
 
+// A stored setting is saved once more after it is set, which gives a failed write a second chance.
+void StoreSetting(const std::string& key, bool value) {
+  Store().SetBool(key, value);
+  Store().Save();
+}
+void StoreSetting(const std::string& key, int value) {
+  Store().SetInt(key, value);
+  Store().Save();
+}
+void StoreSetting(const std::string& key, const std::string& value) {
+  Store().SetString(key, value);
+  Store().Save();
+}
+
 }  // namespace
 
-// Each stored setting is saved once more after its setter, which gives a failed write a second chance.
 bool Settings::IsSoundFxOn() { return ReadBoolStoringDefault(Keys::IS_SOUND_FX_ON, true); }
-void Settings::SetIsSoundFxOn(bool value) {
-  Store().SetBool(Keys::IS_SOUND_FX_ON, value);
-  Store().Save();
-}
+void Settings::SetIsSoundFxOn(bool value) { StoreSetting(Keys::IS_SOUND_FX_ON, value); }
 
 bool Settings::IsMusicOn() { return ReadBoolStoringDefault(Keys::IS_MUSIC_ON, true); }
-void Settings::SetIsMusicOn(bool value) {
-  Store().SetBool(Keys::IS_MUSIC_ON, value);
-  Store().Save();
-}
+void Settings::SetIsMusicOn(bool value) { StoreSetting(Keys::IS_MUSIC_ON, value); }
 
 bool Settings::IsVibrationOn() { return ReadBoolStoringDefault(Keys::IS_VIBRATION_ON, true); }
-void Settings::SetIsVibrationOn(bool value) {
-  Store().SetBool(Keys::IS_VIBRATION_ON, value);
-  Store().Save();
-}
+void Settings::SetIsVibrationOn(bool value) { StoreSetting(Keys::IS_VIBRATION_ON, value); }
 
 std::string Settings::strGameMode() { return Store().GetStringOrDefault(Keys::TABLE_GAME_MODE); }
-void Settings::SetStrGameMode(const std::string& value) {
-  Store().SetString(Keys::TABLE_GAME_MODE, value);
-  Store().Save();
-}
+void Settings::SetStrGameMode(const std::string& value) { StoreSetting(Keys::TABLE_GAME_MODE, value); }
 
 int Settings::iTableBootValue() { return Store().GetIntOrDefault(Keys::TABLE_BOOT_VALUE); }
-void Settings::SetITableBootValue(int value) {
-  Store().SetInt(Keys::TABLE_BOOT_VALUE, value);
-  Store().Save();
-}
+void Settings::SetITableBootValue(int value) { StoreSetting(Keys::TABLE_BOOT_VALUE, value); }
 
 int Settings::iTableBlindLimit() { return Store().GetIntOrDefault(Keys::TABLE_BLIND_LIMIT_VALUE); }
-void Settings::SetITableBlindLimit(int value) {
-  Store().SetInt(Keys::TABLE_BLIND_LIMIT_VALUE, value);
-  Store().Save();
-}
+void Settings::SetITableBlindLimit(int value) { StoreSetting(Keys::TABLE_BLIND_LIMIT_VALUE, value); }
 
 int Settings::iTableChallLimit() { return Store().GetIntOrDefault(Keys::TABLE_CHALL_LIMIT_VALUE); }
-void Settings::SetITableChallLimit(int value) {
-  Store().SetInt(Keys::TABLE_CHALL_LIMIT_VALUE, value);
-  Store().Save();
-}
+void Settings::SetITableChallLimit(int value) { StoreSetting(Keys::TABLE_CHALL_LIMIT_VALUE, value); }
 
 int Settings::iTablePotLimit() { return Store().GetIntOrDefault(Keys::TABLE_POT_LIMIT_VALUE); }
-void Settings::SetITablePotLimit(int value) {
-  Store().SetInt(Keys::TABLE_POT_LIMIT_VALUE, value);
-  Store().Save();
-}
+void Settings::SetITablePotLimit(int value) { StoreSetting(Keys::TABLE_POT_LIMIT_VALUE, value); }
 
 int Settings::ChipBaseDeapth() { return Shared<RunValues>().chipBaseDepth; }
 void Settings::SetChipBaseDeapth(int value) { Shared<RunValues>().chipBaseDepth = value; }
