@@ -120,6 +120,28 @@ TEST(Betting, AShowBetweenTheLastTwoTurnsUpBothHands) {
   player.WaitFor("+ " + GetChipInString(pot));
 }
 
+// Packed players stay dealt, so a table that packs down to two must count only those still in the hand.
+TEST(Betting, TwoLeftInAFullHandShowInPlaceOfASideShow) {
+  FriendsTable table({.serverSeat = 1});
+  Player& player = table.player;
+  table.ReachDeal();
+  table.EveryoneSees();
+  table.habit = [&](int seat) { seat == 2 ? table.Call(seat) : table.Pack(seat); };
+  table.WaitUntil("two left in the hand", [&] {
+    if (player.CanTap("BetButton")) player.Tap("BetButton");
+    return table.Heard().countActivePlayers() == 2;
+  });
+  table.ReachOwnTurn();
+  EXPECT_TRUE(player.CanTap("ShowButton"));
+  EXPECT_FALSE(player.Sees("SideShowButton"));
+  player.Tap("ShowButton");
+
+  table.WaitFor("crown");
+  player.Wait(1.2);
+  for (const int seat : {0, 2}) EXPECT_EQ(player.All(At(seat, "Value")).size(), 3u) << seat;
+  ExpectChipsAsOnTheServer(table);
+}
+
 TEST(Betting, RaisesStopAtTheChaalLimitAndTheHandAtThePotLimit) {
   FriendsTable table({.serverSeat = 2, .chips = 123456789, .name = "Maharani Gayatri"});
   Player& player = table.player;

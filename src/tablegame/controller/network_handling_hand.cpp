@@ -130,7 +130,8 @@ void NetworkHandling::onPlayTurn() {
   core.current.bet = table.bet;
   core.current.stake = table.stake;
   core.current.lastPlayerSeen = table.didLastPlayerSeenCards();
-  core.current.activePlayers = table.CountDealtPlayers();
+  // Those who packed are out: a show is for the last two in the hand, however many were dealt.
+  core.current.activePlayers = table.countActivePlayers();
   OwnSeat()->showControls();
 }
 

@@ -12,7 +12,7 @@ struct Core {
     int chaal = 0;
     int pot = 0;
     bool lastPlayerSeen = false;
-    // Packed players count too.
+    // Those still in the hand: packed players do not count.
     int activePlayers = 0;
   };
 
