@@ -49,7 +49,7 @@ void ChatScreenScript::ShowHistoryTab(float fillDelay) {
 
 void ChatScreenScript::ChatOnTap(Ref<Object> row) {
   const std::string text = row->Get<ChatItemScript>()->lbl_Lext->Text();
-  spdlog::debug("strChatMsg : {}", text);
+  spdlog::info("strChatMsg : {}", text);
   Choose(text);
 }
 

@@ -25,8 +25,8 @@ void NetworkHandling::emojiAnimation(const Player& plr, int animationIndex) {
 }
 
 void NetworkHandling::giftAnimation(const Player& plrFrom, const Player& plrTo, int animationIndex) {
-  spdlog::debug("[NH] giftAnimation posFrom : {} posTo : {}", table.getPlayerPosition(plrFrom),
-                table.getPlayerPosition(plrTo));
+  spdlog::info("[NH] giftAnimation posFrom : {} posTo : {}", table.getPlayerPosition(plrFrom),
+               table.getPlayerPosition(plrTo));
   const Ref<SeatEntity> from = SeatOf(plrFrom);
   if (from && !plrFrom.isMe(localId)) StartRoutine(from->ShowGiftAnimation(SeatOf(plrTo), animationIndex));
 }

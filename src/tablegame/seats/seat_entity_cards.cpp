@@ -66,7 +66,7 @@ Routine SeatEntity::TurnCardsUp(CardViews views, cards::Cards cards, float spaci
 
 void SeatEntity::ShowFaces(const CardViews& views, const cards::Cards& cards) {
   for (std::size_t i = 0; i < std::min(views.size(), cards.size()); ++i) {
-    spdlog::debug("pCards [i].path : {} pCards [i].value : {} pCards [i].type : {}", cards[i].path, cards[i].value,
+    spdlog::error("pCards [i].path : {} pCards [i].value : {} pCards [i].type : {}", cards[i].path, cards[i].value,
                   cards[i].type);
     views[i]->SetCard(cards[i]);
     Tween::Scale(views[i], 1, 0.15f);
