@@ -57,6 +57,8 @@ TEST(TableHud, TheBackKeyClosesWhatIsOpenAndThenOffersTheWayOut) {
   player.Back();
 
   for (const auto& [button, opened] : {std::pair{"EmojiButton", "EMJ_001"},
+                                       {"ChatButton", "ChatPanel/CloseButton"},
+                                       {"player1/giftIcon", "Send a gift"},
                                        {"GearButton", "SoundButton"},
                                        {"StoreButton", "BuyButton"},
                                        {"MenuButton", "ExitLobbyButton"}}) {

@@ -38,6 +38,7 @@ class ChatScreenScript final : public Component {
   void ShowHistoryChat();
   // The panel slides out of view and stays active.
   void CloseButtonOnTap();
+  bool IsInView() const { return IsActiveInHierarchy() && m_CloseButton->IsActive(); }
 
  private:
   void OnEnable() override { ClearInput(); }

@@ -27,6 +27,10 @@ void InGameHudScript::OnBackKey() {
     alertPopupScript->CloseOnClrTap();
   } else if (emojiScreenScript->IsInView()) {
     emojiScreenScript->SetActive(false);
+  } else if (chatScreenScript->IsInView()) {
+    chatScreenScript->CloseButtonOnTap();
+  } else if (giftScreenScript->IsActiveInHierarchy()) {
+    giftScreenScript->CloseButtonOnTap();
   } else if (tableInfoScript->IsActiveInHierarchy()) {
     tableInfoScript->SetActive(false);
   } else if (menuButtonScript->IsActiveInHierarchy()) {

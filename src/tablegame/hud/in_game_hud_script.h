@@ -4,7 +4,9 @@
 #include "foundation/alert/alert_popup_script.h"
 #include "screens/menu/menu_button_script.h"
 #include "screens/settings/settings_script.h"
+#include "screens/social/chat_screen_script.h"
 #include "screens/social/emoji_screen_script.h"
+#include "screens/social/gift_screen_script.h"
 #include "screens/store/store_script.h"
 #include "tablegame/hud/table_info_script.h"
 
@@ -18,6 +20,8 @@ class InGameHudScript final : public Component {
   Ref<SettingsScript> settingsScript;
   Ref<StoreScript> storeScript;
   Ref<EmojiScreenScript> emojiScreenScript;
+  Ref<ChatScreenScript> chatScreenScript;
+  Ref<GiftScreenScript> giftScreenScript;
   Ref<TableInfoScript> tableInfoScript;
   Ref<Object> m_MenuButton;
   Ref<Object> m_SettingsButton;

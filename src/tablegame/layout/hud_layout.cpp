@@ -35,7 +35,7 @@ Ref<TableInfoScript> MakeTableInfoPopup(Ref<Object> root) {
   return info;
 }
 
-void AddTopBar(Ref<Object> root, DealerEntity& dealer, Ref<AlertPopupScript> alert) {
+void AddTopBar(Ref<Object> root, DealerEntity& dealer, Ref<AlertPopupScript> alert, Ref<GiftScreenScript> gifts) {
   constexpr float kDown = -60;
   const Ref<Object> bar = MakePanel(root, "Hud", theme::kHudOrder);
   dealer._TopLeft = MakeTopAnchor(bar, "TopLeft", {-300, 0});
@@ -47,6 +47,8 @@ void AddTopBar(Ref<Object> root, DealerEntity& dealer, Ref<AlertPopupScript> ale
   hud->m_StoreButton = MakeRoundButton(dealer._TopRight, "StoreButton", "icon_chip", {0, kDown});
   hud->alertPopupScript = alert;
   hud->emojiScreenScript = dealer.emojiScreenScript;
+  hud->chatScreenScript = dealer.chatScreenScript;
+  hud->giftScreenScript = gifts;
   hud->tableInfoScript = MakeTableInfoPopup(root);
   hud->settingsScript = MakeSettingsPanel(root);
   hud->storeScript = MakeStoreScreen(root);
@@ -133,11 +135,11 @@ void AddBottomBar(Ref<Object> root, DealerEntity& dealer) {
 
 }  // namespace
 
-void MakeTableHud(Ref<Object> root, DealerEntity& dealer, Ref<AlertPopupScript> alert) {
+void MakeTableHud(Ref<Object> root, DealerEntity& dealer, Ref<AlertPopupScript> alert, Ref<GiftScreenScript> gifts) {
   dealer.chatScreenScript = MakeChatPanel(root);
   dealer.emojiScreenScript = MakeEmojiPanel(root);
   AddBottomBar(root, dealer);
-  AddTopBar(root, dealer, alert);
+  AddTopBar(root, dealer, alert, gifts);
 }
 
 }  // namespace skarnel::tablegame

@@ -34,7 +34,7 @@ void MakeTableScene(Ref<Object> root) {
   controller->prf_Chip = ChipTemplate;
   controller->m_OnTableChipPoint = centre.chipPoint;
   controller->alertPopupScript = MakeAlertPopup(root);
-  MakeTableHud(root, dealer, controller->alertPopupScript);
+  MakeTableHud(root, dealer, controller->alertPopupScript, giftPanel);
 }
 
 }  // namespace skarnel::tablegame
