@@ -1,8 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/ui/touch_area.h"
 #include "foundation/profile/player_profile.h"
 #include "tablegame/friends_table.h"
 #include "widgets/scene_names.h"
+#include "widgets/theme.h"
 
 namespace skarnel::test {
 namespace {
@@ -76,6 +82,40 @@ TEST(TableHud, TheBackKeyClosesWhatIsOpenAndThenOffersTheWayOut) {
   EXPECT_EQ(table.Heard().countPlayers(), 4);
   // A listener that had outlived the scene would fault here.
   table.Inject({{"action", Wire::ON_GAME_STARTED}, {"table", table.HeardObject()}});
+}
+
+// The names of the targets that can be tapped now and are narrower or lower than a fingertip, in units.
+std::vector<std::string> SmallTargets(Player& player) {
+  std::vector<std::string> small;
+  std::set<const TouchArea*> measured;
+  for (const View::Item& item : player.Drive().Look().items) {
+    if (!item.tap) continue;
+    const Ref<TouchArea> area = item.object->GetInParents<TouchArea>();
+    if (!measured.insert(area.Get()).second) continue;
+    const Vec2 size = area->Owner()->WorldTransform().Bounds(area->LocalRect()).Size();
+    if (std::min(size.x, size.y) < theme::kLeastTouch - 0.5f) small.push_back(area->Owner()->Name());
+  }
+  return small;
+}
+
+TEST(TableHud, EveryTargetIsAFingertipWide) {
+  FriendsTable table({.serverSeat = 2});
+  Player& player = table.player;
+  table.ReachDeal();
+  table.ReachOwnTurn();
+  // The lower button can be tapped once the bet is raised.
+  player.Tap("MoreButton");
+  EXPECT_THAT(SmallTargets(player), ::testing::IsEmpty()) << "at the turn";
+  for (const auto& [button, opened] : {std::pair{"EmojiButton", "EMJ_001"},
+                                       {"ChatButton", "Good luck!"},
+                                       {"player1/giftIcon", "Send a gift"},
+                                       {"InfoButton", "lbl_TableBoot"}}) {
+    player.Tap(button);
+    player.WaitFor(opened, 1);
+    player.Wait(0.3);
+    EXPECT_THAT(SmallTargets(player), ::testing::IsEmpty()) << button;
+    player.Back();
+  }
 }
 
 TEST(TableHud, ComingBackFromTheBackgroundEndsTheGame) {
