@@ -10,6 +10,7 @@
 #include "platform/system/files.h"
 #include "player/player.h"
 #include "server/accounts/accounts.h"
+#include "support/captured_log.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel::test {
@@ -28,6 +29,13 @@ TEST(Launch, TheSplashCountsItsDotsForThreeSeconds) {
   EXPECT_EQ(player.Scene(), scenes::kSplash);
   player.Wait(0.3);
   EXPECT_EQ(player.Scene(), scenes::kMain);
+}
+
+TEST(Launch, TheAdManagerLogsItsStart) {
+  Player player;
+  const CapturedLog log;
+  player.ReachHome();
+  EXPECT_THAT(log.Text(), testing::HasSubstr("[info] [AdmobAdManager] - Init\n"));
 }
 
 TEST(Launch, WhatThePlayerChangedIsThereAfterARestart) {

@@ -45,7 +45,7 @@ void AdmobAdManager::Awake() {
 }
 
 void AdmobAdManager::Init() {
-  spdlog::debug("[AdmobAdManager] - Init");
+  spdlog::info("[AdmobAdManager] - Init");
   const auto& settings = Shared<platform::DeploymentSettings>().ads;
   auto& network = Shared<platform::AdNetwork>();
   network.Initialize(settings.appId);

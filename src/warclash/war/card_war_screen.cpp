@@ -104,7 +104,7 @@ void CardWarScreen::OnPlayerJoined(const std::optional<Player>& newcomer, const 
 
 void CardWarScreen::OnStateChanged(const std::string& betProp) {
   if (table.state != State::kNewMatch && waitingForNewMatch) WaitModalShow();
-  if (table.state == State::kBetting) spdlog::debug("__betProp : {}", betProp);
+  if (table.state == State::kBetting) spdlog::error("__betProp : {}", betProp);
   EnterState();
 }
 
@@ -134,7 +134,7 @@ void CardWarScreen::OnBet(const Player& player, int bet, const std::optional<std
 
 // The seat stays in its column until the next match.
 void CardWarScreen::OnPlayerLeft(const Player& player) {
-  spdlog::debug("PLAYER END POT : {}", player.pot);
+  spdlog::info("PLAYER END POT : {}", player.pot);
   const Ref<SlotScript> slot = SlotOf(player);
   if (!slot) return;
   if (!slot->isYou) availableSlots.push_back(slot);

@@ -79,11 +79,11 @@ Routine CardWarScreen::endMatch(Table ended) {
   bool hasSwept = false;
   if (team == Team::kRed) {
     baseScript->redWinnerColorChange();
-    spdlog::debug("Won red's");
+    spdlog::info("Won red's");
     hasSwept = SweepChips(baseScript->m_BlackCoinArea, baseScript->m_RedCoinArea);
   } else if (team == Team::kBlack) {
     baseScript->blackWinnerColorChange();
-    spdlog::debug("WON Black's");
+    spdlog::info("WON Black's");
     hasSwept = SweepChips(baseScript->m_RedCoinArea, baseScript->m_BlackCoinArea);
   }
   co_await Seconds(hasSwept ? 0 : kFirstSweepDelay);

@@ -53,7 +53,7 @@ void SlotScript::SetName(bool visible, const std::string& name) {
 }
 
 void SlotScript::SetBg(const std::string& betProp) {
-  spdlog::debug("SetBg  betProp : {}", betProp);
+  spdlog::info("SetBg  betProp : {}", betProp);
   PlayerBg->SetActive(true);
   const std::string sprite = "playerProfileBg_" + betProp;
   if (Shared<Atlas>().Find(sprite) != nullptr) PlayerBg->SetSprite(sprite);

@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 #include "foundation/connection/connector.h"
+#include "support/captured_log.h"
 #include "support/scripted_server.h"
 #include "war_player.h"
 
@@ -202,6 +203,21 @@ TEST_F(WarScripted, ALostConnectionIsNoticedAndLeadsHome) {
   player.WaitFor("Connection Lost", 3.1);
   player.Back();
   player.WaitForScene(scenes::kMain, 1);
+}
+
+TEST_F(WarScripted, ItsDiagnosticsReachTheLog) {
+  const CapturedLog log;
+  Send(800, {{"table", Table(0)}, {"player", me}, {"betProp", "black"}});
+  Send(801, {{"table", Table(1)}, {"betProp", "red"}});
+  Arrive(Someone(1));
+  Send(804, {{"player", Someone(1).Put("pot", 4321)}});
+  for (const char* results : {R"({"team":0})", R"({"team":1})"}) {
+    Send(801, {{"table", Table(5).Put("results", results)}}, 1.2);
+  }
+  for (const char* line : {"[info] SetBg  betProp : black\n", "[error] __betProp : red\n",
+                           "[info] PLAYER END POT : 4321\n", "[info] Won red's\n", "[info] WON Black's\n"}) {
+    EXPECT_THAT(log.Text(), testing::HasSubstr(line));
+  }
 }
 
 TEST(WarEntry, WithoutAConnectionTheSceneGoesHome) {
