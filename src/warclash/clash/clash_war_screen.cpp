@@ -90,7 +90,7 @@ void ClashWarScreen::onRequestHandling(int action, const Data& data) {
     case Commands::ON_MATCH_START: return OnMatchStart(Needed(data.table, "table"));
     case Commands::ON_PLAYER_TURN_START: return OnTurnStart(Needed(data.player, "player"));
     case Commands::ON_PLAYER_TURN_ENDED: return OnTurnEnded(Needed(data.player, "player"));
-    case Commands::ON_MATCH_END: return data.results.empty() ? OnMatchBrokenOff() : endMatch(RoundsOf(data.results));
+    case Commands::ON_MATCH_END: return data.results.empty() ? OnMatchBrokenOff() : OnMatchScored(data.results);
     default: break;
   }
 }
@@ -137,6 +137,7 @@ void ClashWarScreen::OnMatchStart(const ClashConstant::Table& table) {
   const cards::Cards& centre = NeededCards(table.cards, cards::kClashRounds);
   baseView->HideVsScreen();
   ClearMatch();
+  m_isMatchScored = false;
   RefreshChips(table);
   initMatch(centre);
   MessageBroker::Publish(
@@ -170,6 +171,14 @@ void ClashWarScreen::OnTurnEnded(const Player& mover) {
   for (int slot = 0; slot < cards::kClashSlots; ++slot) {
     if (!playerCards.contains(slot)) baseView->BottomCards.at(slot)->Open();
   }
+}
+
+// The server pays a match once, so its score is counted once too.
+void ClashWarScreen::OnMatchScored(const ClashConstant::Results& results) {
+  if (m_isMatchScored) return;
+  const ClashConstant::Rounds rounds = RoundsOf(results);
+  m_isMatchScored = true;
+  endMatch(rounds);
 }
 
 void ClashWarScreen::OnMatchBrokenOff() {

@@ -53,6 +53,7 @@ class ClashWarScreen final : public RoomScreen {
   void OnTurnStart(const ClashConstant::Player& mover);
   void OnTurnEnded(const ClashConstant::Player& mover);
   void OnMatchBrokenOff();
+  void OnMatchScored(const ClashConstant::Results& results);
 
   void showInitModal(const std::optional<ClashConstant::Player>& shown);
   void RefreshChips(const ClashConstant::Table& table);
@@ -65,6 +66,8 @@ class ClashWarScreen final : public RoomScreen {
   void ClearMatch();
 
   std::vector<RoutineHandle> m_animations;
+  // Until the next match starts, so that a result heard again is not counted again.
+  bool m_isMatchScored = false;
 };
 
 }  // namespace skarnel::clash

@@ -172,8 +172,8 @@ TEST_F(ClashBoard, MalformedMessagesChangeNothing) {
   EXPECT_EQ(player.WaitFor("lbl_TopPoints_0").text, "Pair 2");
 }
 
-// A repeated result pays out twice; the first payout clears the pot while the second still moves its chips.
-TEST_F(ClashBoard, AResultHeardTwiceFinishesItsPayoutOnce) {
+// The server pays a match once, however often its result is heard. Three trails against three pairs: 36 to 6.
+TEST_F(ClashBoard, AResultHeardTwiceIsScoredAndPaidOnce) {
   StartMatch();
   const std::string round = fmt::format(
       R"({{"winner":{0},"details":{{"{0}":{{"hand":"Trail","value":10}},"{1}":{{"hand":"Pair","value":2}}}}}})",
@@ -185,6 +185,17 @@ TEST_F(ClashBoard, AResultHeardTwiceFinishesItsPayoutOnce) {
   }
   player.Wait(20);
   EXPECT_TRUE(player.All("BootChips/Chip").empty());
+  EXPECT_EQ(player.TextOf("PlayerSeat/lbl_Score"), "Score : 30");
+  EXPECT_EQ(player.TextOf("OpponentSeat/lbl_Score"), "Score : -30");
+  EXPECT_EQ(player.TextOf("You/lbl_ScorePoint"), "Score : 30");
+
+  // The next match is scored again.
+  rival->Close();
+  RivalJoins();
+  WaitForHand();
+  Hear(results);
+  player.Wait(20);
+  EXPECT_EQ(player.TextOf("PlayerSeat/lbl_Score"), "Score : 60");
 }
 
 }  // namespace
