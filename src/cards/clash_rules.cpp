@@ -15,7 +15,7 @@ ClashPoints WithBonus(ClashPoints points, ClashOutcome outcome, int bonus) {
 
 int ClashHandPoints(Cards hand) {
   switch (CardEngineTeenPatti::getWinner(hand).level) {
-    case CardEngineTeenPatti::kTrail: return 10;
+    case CardEngineTeenPatti::kTrail: return kClashBestHandPoints;
     case CardEngineTeenPatti::kPureSequence: return 8;
     case CardEngineTeenPatti::kSequence: return 5;
     case CardEngineTeenPatti::kColor: return 3;

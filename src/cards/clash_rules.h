@@ -16,6 +16,11 @@ inline constexpr int kClashOffer = 4;
 inline constexpr int kClashBoot = 500;
 inline constexpr int kClashRoundBonus = 1;
 inline constexpr int kClashPerfectBonus = 3;
+// A trail's points; no hand scores more.
+inline constexpr int kClashBestHandPoints = 10;
+// The most that one match can cost its loser: every round lost with nothing against the best hand.
+inline constexpr int kClashWorstLoss =
+    (kClashRounds * (kClashBestHandPoints + kClashRoundBonus) + kClashPerfectBonus) * kClashBoot;
 
 enum class ClashOutcome { kTied = -1, kLost = 0, kWon = 1 };
 

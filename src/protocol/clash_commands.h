@@ -19,6 +19,9 @@ struct ClashCommands {
     ON_MATCH_END = 805,
   };
 
+  // The "reason" of ON_PLAYER_FORCE_ROOM_DISCONNECTION.
+  enum DISMISSAL_REASONS : int { NO_FUNDS = 402 };
+
   // No message carries it, so both ends have to know.
   static constexpr int kTurnSeconds = 15;
 };

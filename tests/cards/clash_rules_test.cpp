@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace skarnel::cards {
 namespace {
 
@@ -43,6 +46,27 @@ TEST(ClashRules, AMatchAddsBonusesForRoundsAndForWinningThemAll) {
     EXPECT_EQ(score.total, total) << name;
     EXPECT_EQ(score.prize, prize) << name;
   }
+}
+
+// A seat is only given to someone who can pay for the worst match, so no payout may ever be cut short.
+TEST(ClashRules, NoMatchCostsMoreThanTheWorstLoss) {
+  std::vector<ClashRound> possible;
+  for (const int mine : {0, 2, 3, 5, 8, 10}) {
+    for (const int theirs : {0, 2, 3, 5, 8, 10}) {
+      // The higher points always win; equal ones go either way.
+      for (const ClashOutcome outcome : {kWon, kLost, kTied}) {
+        const ClashOutcome byPoints = mine > theirs ? kWon : kLost;
+        if (mine == theirs || outcome == byPoints) possible.push_back({outcome, {mine, theirs}});
+      }
+    }
+  }
+  int worst = 0;
+  for (const ClashRound& first : possible) {
+    for (const ClashRound& second : possible) {
+      for (const ClashRound& third : possible) worst = std::min(worst, ScoreClash({first, second, third}, 500).prize);
+    }
+  }
+  EXPECT_EQ(-worst, kClashWorstLoss);
 }
 
 }  // namespace

@@ -134,18 +134,32 @@ TEST(ClashTable, ALeaverSendsTheOtherBackToTheSearchButNeverDuringTheScoring) {
   }
 }
 
-TEST(ClashTable, TheBotBeatsBlindPlayAndTakesNoMoreThanThereIs) {
+// The worst match costs 36 points of 500, so whoever is seated can pay in full what the clients show.
+TEST(ClashTable, OnlyWhoCanCoverTheWorstMatchIsSeated) {
+  for (const auto& [chips, isSeated] : {std::pair(17999, false), std::pair(18000, true)}) {
+    SCOPED_TRACE(chips);
+    TestServer server;
+    TestClient& ada = server.SignIn({.name = "Ada", .chips = chips});
+    ada.Sit(ROOM_CLASH, 1);
+    EXPECT_EQ(ada.Heard(800).size(), isSeated ? 1 : 0);
+    const std::vector<Object> dismissals = ada.Heard(799);
+    EXPECT_EQ(dismissals.size(), isSeated ? 0 : 1);
+    for (const Object& dismissal : dismissals) EXPECT_EQ(dismissal.GetInt("reason"), 402);
+  }
+}
+
+TEST(ClashTable, TheBotBeatsBlindPlayAndIsPaidInFullUntilThePlayerCannotCoverAMatch) {
   TestServer server;
   server.step = 0.5;
   TestClient& ada = server.SignIn({.name = "Ada", .chips = 30250});
   ada.Sit(ROOM_CLASH, 1);
   PlayBlindly(ada);
   int chips = 30250;
-  for (int match = 0; chips >= 500; ++match) {
+  for (int match = 0; chips >= 18000; ++match) {
     ASSERT_LT(match, 15);
     ada.Forget();
     server.Await(ada, 805);
-    chips = std::max(0, chips + CheckedPrize(ada));
+    chips += CheckedPrize(ada);
     ASSERT_EQ(ada.Chips(), chips);
   }
   EXPECT_EQ(server.Await(ada, 799).GetInt("reason"), 402);

@@ -22,7 +22,7 @@ std::vector<RoomKind> RoomKinds() {
   return {
       {protocol::ROOM_SKARNEL, Open<SkarnelTable>},
       {protocol::ROOM_ORX, Open<BettingTable>},
-      {protocol::ROOM_CLASH, Open<ClashTable>, cards::kClashBoot},
+      {protocol::ROOM_CLASH, Open<ClashTable>, cards::kClashWorstLoss},
       {protocol::ROOM_BET, Open<WarTable>, WarTable::kMinBet},
   };
 }

@@ -8,6 +8,7 @@
 #include "foundation/broker/messages.h"
 #include "foundation/connection/constant.h"
 #include "foundation/profile/player_profile.h"
+#include "foundation/util/util.h"
 #include "warclash/clash/clash_support.h"
 
 namespace skarnel::clash {
@@ -46,6 +47,16 @@ const ClashConstant::ClashDetail& DetailOf(const ClashConstant::ClashWinner& rou
 // The opponent's row beside the centre is the first on his screen, and the second on this one.
 int Mirrored(int slot) { return (slot + cards::kClashRounds) % cards::kClashSlots; }
 
+// A dismissal whose reason cannot be read still sends the player away.
+int ReasonOf(const protocol::Object& params) {
+  try {
+    return params.GetInt("reason");
+  } catch (const MalformedMessage& error) {
+    spdlog::warn("A dismissal without a readable reason: {}", error.what());
+    return 0;
+  }
+}
+
 }  // namespace
 
 ClashWarScreen::ClashWarScreen()
@@ -72,6 +83,7 @@ void ClashWarScreen::onRoomExtensionResponse(const ClientEvent& evt) {
       data.player->card = Needed(cards::ParseCard(*text), "card in the text");
   }
   data.results = ResultParse(params, "results");
+  if (action == Commands::ON_PLAYER_FORCE_ROOM_DISCONNECTION) data.reason = ReasonOf(params);
   onRequestHandling(action, data);
 }
 
@@ -84,7 +96,7 @@ ClashConstant::Results ClashWarScreen::ResultParse(const protocol::Object& sourc
 void ClashWarScreen::onRequestHandling(int action, const Data& data) {
   if (IsTestingWinScreen) ForTesting(data);
   switch (action) {
-    case Commands::ON_PLAYER_FORCE_ROOM_DISCONNECTION: return onForcedDisconnection();
+    case Commands::ON_PLAYER_FORCE_ROOM_DISCONNECTION: return OnDismissed(data.reason);
     case Commands::ON_PLAYER_JOINED: return OnPlayerJoined(Needed(data.player, "player"));
     case Commands::ON_PLAYER_LEFT: return OnPlayerLeft(Needed(data.player, "player"));
     case Commands::ON_MATCH_START: return OnMatchStart(Needed(data.table, "table"));
@@ -179,6 +191,15 @@ void ClashWarScreen::OnMatchScored(const ClashConstant::Results& results) {
   const ClashConstant::Rounds rounds = RoundsOf(results);
   m_isMatchScored = true;
   endMatch(rounds);
+}
+
+// Short of chips, the player would not know why he is sent away, nor that a seat takes more than one boot.
+void ClashWarScreen::OnDismissed(int reason) {
+  if (reason != Commands::NO_FUNDS) return onForcedDisconnection();
+  alertPopupScript->SetActive(true);
+  alertPopupScript->SetMessage(
+      fmt::format("You need {} chips to play Clash.", Util::GetChipInString(cards::kClashWorstLoss)), "Ok",
+      [this](bool) { onForcedDisconnection(); });
 }
 
 void ClashWarScreen::OnMatchBrokenOff() {

@@ -19,6 +19,8 @@ class ClashWarScreen final : public RoomScreen {
     std::optional<ClashConstant::Player> player;
     std::optional<ClashConstant::Table> table;
     ClashConstant::Results results;
+    // Why the server sent the player away.
+    int reason = 0;
   };
 
   ClashWarScreen();
@@ -54,6 +56,7 @@ class ClashWarScreen final : public RoomScreen {
   void OnTurnEnded(const ClashConstant::Player& mover);
   void OnMatchBrokenOff();
   void OnMatchScored(const ClashConstant::Results& results);
+  void OnDismissed(int reason);
 
   void showInitModal(const std::optional<ClashConstant::Player>& shown);
   void RefreshChips(const ClashConstant::Table& table);

@@ -25,6 +25,7 @@ constexpr double kScoringAndEndScreen = 28;
 
 constexpr int kFewestBotBoots = 100;
 constexpr int kMostBotBoots = 300;
+static_assert(kFewestBotBoots * cards::kClashBoot >= cards::kClashWorstLoss, "a bot has to cover a match too");
 
 }  // namespace
 
@@ -111,6 +112,7 @@ void ClashTable::EndMatch() {
   NextStep(timing::kScoringAndEndScreen, [this] { PlayAgain(); });
 }
 
+// Both can cover the worst loss, so the clients show exactly what moved. The cap only keeps balances sound.
 void ClashTable::Pay() {
   const int prize = cards::ScoreClash(m_match->Rounds(0), cards::kClashBoot).prize;
   Player& loser = *At(prize < 0 ? 0 : 1);
@@ -120,7 +122,7 @@ void ClashTable::Pay() {
 }
 
 void ClashTable::PlayAgain() {
-  DismissThoseBelow(cards::kClashBoot);
+  DismissThoseBelow(cards::kClashWorstLoss);
   if (FreeSeats().empty()) return StartMatch();
   BreakOff();
   // The search shows the player's chips, which the match has changed.
