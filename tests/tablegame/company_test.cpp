@@ -1,12 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
-
-#include <memory>
-#include <sstream>
 
 #include "foundation/profile/player_profile.h"
+#include "support/captured_log.h"
 #include "tablegame/friends_table.h"
 
 namespace skarnel::test {
@@ -113,28 +109,10 @@ TEST(Company, TheHostessThanksEachTipperByName) {
   EXPECT_FALSE(player.Sees(At(3, "Heart")));
 }
 
-// The log as a player sees it, at the level that a new logger has.
-class LogAtTheUsualLevel {
- public:
-  LogAtTheUsualLevel() {
-    auto logger = std::make_shared<spdlog::logger>("table", std::make_shared<spdlog::sinks::ostream_sink_mt>(m_text));
-    logger->set_pattern("[%l] %v");
-    spdlog::set_default_logger(std::move(logger));
-  }
-  ~LogAtTheUsualLevel() { spdlog::set_default_logger(m_usual); }
-  LogAtTheUsualLevel(const LogAtTheUsualLevel&) = delete;
-  LogAtTheUsualLevel& operator=(const LogAtTheUsualLevel&) = delete;
-  std::string Text() const { return m_text.str(); }
-
- private:
-  std::shared_ptr<spdlog::logger> m_usual = spdlog::default_logger();
-  std::ostringstream m_text;
-};
-
 TEST(Company, PhrasesGiftsAndTurnedCardsAreLogged) {
   FriendsTable table({.serverSeat = 1});
   Player& player = table.player;
-  const LogAtTheUsualLevel log;
+  const CapturedLog log;
   player.Tap("ChatButton");
   player.Tap("Good luck!");
   table.Friend(4).Command(Wire::GIFT, {{"index", 1}, {"to", table.OwnLid()}});
