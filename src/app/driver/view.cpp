@@ -1,6 +1,7 @@
 #include "app/driver/view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/faults.h"
@@ -15,35 +16,54 @@ namespace skarnel {
 namespace {
 
 constexpr int kProbesPerSide = 9;
+// Pixels around a tap point that must reach the same area, so that a caller's rounding cannot slip onto a neighbour.
+constexpr float kClearance = 2;
 
 Rect WholeView() { return Shared<Screen>().Bounds(); }
 
-// The middle of the area, or else the middle of whatever part of it is uncovered. `touchable` is back to front.
+// In whole window pixels: the middle of the area, or else the middle of whatever part of it is uncovered, with room
+// to spare where there is any. `touchable` is back to front.
 std::optional<Vec2> TapPoint(const std::vector<Placed>& touchable, const Placed& placed) {
   const Rect view = WholeView();
-  const Rect rect = placed.area->LocalRect();
-  const auto reaches = [&](Vec2 point) {
+  const Transform toPixels = Shared<Screen>().ToPixels();
+  const auto reachesAt = [&](Vec2 pixel) {
+    const Vec2 point = toPixels.Invert(pixel);
     return view.Contains(point) && TopmostAt(touchable, point).Get() == placed.area;
   };
-  if (reaches(placed.toWorld(rect.Centre()))) return placed.toWorld(rect.Centre());
+  const auto reaches = [&](Vec2 pixel, float clearance) {
+    if (!reachesAt(pixel)) return false;
+    for (int i = 0; i < 9 && clearance > 0; ++i) {
+      if (!reachesAt(pixel + Vec2(i % 3 - 1, i / 3 - 1) * clearance)) return false;
+    }
+    return true;
+  };
+  const auto wholePixel = [&](Vec2 local) {
+    const Vec2 pixel = toPixels(placed.toWorld(local));
+    return Vec2(std::round(pixel.x), std::round(pixel.y));
+  };
 
-  std::vector<Vec2> open;
-  Vec2 sum(0);
-  for (int i = 0; i < kProbesPerSide * kProbesPerSide; ++i) {
-    const Vec2 share = (Vec2(i % kProbesPerSide, i / kProbesPerSide) + 0.5f) / static_cast<float>(kProbesPerSide);
-    const Vec2 point = placed.toWorld(rect.min + share * rect.Size());
-    if (reaches(point)) sum += open.emplace_back(point);
+  const Rect rect = placed.area->LocalRect();
+  for (const float clearance : {kClearance, 0.0f}) {
+    if (reaches(wholePixel(rect.Centre()), clearance)) return wholePixel(rect.Centre());
+    std::vector<Vec2> open;
+    Vec2 sum(0);
+    for (int i = 0; i < kProbesPerSide * kProbesPerSide; ++i) {
+      const Vec2 share = (Vec2(i % kProbesPerSide, i / kProbesPerSide) + 0.5f) / static_cast<float>(kProbesPerSide);
+      const Vec2 pixel = wholePixel(rect.min + share * rect.Size());
+      if (reaches(pixel, clearance)) sum += open.emplace_back(pixel);
+    }
+    if (open.empty()) continue;
+    const Vec2 middle = sum / static_cast<float>(open.size());
+    return std::ranges::min(open, {}, [&](Vec2 pixel) { return Length(pixel - middle); });
   }
-  if (open.empty()) return std::nullopt;
-  const Vec2 middle = sum / static_cast<float>(open.size());
-  return std::ranges::min(open, {}, [&](Vec2 point) { return Length(point - middle); });
+  return std::nullopt;
 }
 
 std::map<const TouchArea*, Vec2> TapPoints(std::vector<Placed> scene) {
   std::erase_if(scene, [](const Placed& placed) { return placed.area == nullptr; });
   std::map<const TouchArea*, Vec2> points;
   for (const Placed& placed : scene) {
-    if (const auto point = TapPoint(scene, placed)) points[placed.area] = Shared<Screen>().ToPixels()(*point);
+    if (const auto point = TapPoint(scene, placed)) points[placed.area] = *point;
   }
   return points;
 }

@@ -16,7 +16,7 @@ struct View {
     Color color;
     std::optional<std::string> sprite;
     std::optional<std::string> text;
-    // Where a tap reaches it, or the button that it is part of; none while that is disabled or covered.
+    // A whole pixel where a tap reaches it, or the button that it is part of; none while that is disabled or covered.
     std::optional<Vec2> tap;
     Ref<Object> object;
   };
