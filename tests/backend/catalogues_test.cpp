@@ -41,6 +41,20 @@ TEST_F(CataloguesTest, AMissingArrayIsEmptyAndAWrongValueThrows) {
   EXPECT_THROW(GiftManager::AllVisibleGifts(), RecordError);
 }
 
+TEST_F(CataloguesTest, AnItemWithoutATextIdIsFoundByNoId) {
+  WriteData("Chat", R"({"chatitems":[{"ds":"Hi"}, {"id":7}]})");
+  WriteData("Emoji", R"({"emojiitems":[{"img":"x"}]})");
+  WriteData("Gift", R"({"giftitems":[{"id":null}]})");
+  WriteData("Store", R"({"storeitems":[{"nm":"pack"}, {"id":"s1"}]})");
+  for (const std::string id : {"", "7"}) {
+    EXPECT_FALSE(ChatManager::GetChatItemById(id)) << id;
+    EXPECT_FALSE(EmojiManager::GetEmojiItemById(id)) << id;
+    EXPECT_FALSE(GiftManager::GetGiftItemById(id)) << id;
+    EXPECT_FALSE(StoreManager::GetStoreItemById(id)) << id;
+  }
+  EXPECT_EQ(StoreManager::GetStoreItemById("s1")->Id(), "s1");
+}
+
 TEST_F(CataloguesTest, CardPacksCostMoreInCoins) {
   EXPECT_EQ(StoreManager::GetPriceForCardPack("IGD-002", "COIN"), 250);
   EXPECT_EQ(StoreManager::GetPriceForCardPack("IGD-002", "jade"), 2);

@@ -35,7 +35,9 @@ class Catalogue : public BaseConfig<Manager, Item> {
   static std::optional<Item> FindById(const std::string& id) {
     const std::optional<std::vector<Item>>& items = Manager::Instance().Items();
     if (!items) return std::nullopt;
-    const auto found = std::ranges::find(*items, id, &Item::Id);
+    // By the record's own text id: an item without one, or with a number there, is found by none.
+    const auto hasId = [&id](const Item& item) { return item.BaseModel::Id() == id; };
+    const auto found = std::ranges::find_if(*items, hasId);
     return found == items->end() ? std::nullopt : std::optional(*found);
   }
 
