@@ -17,6 +17,14 @@ namespace op = protocol::op;
 // Counted from our ping and not from the server's last line, so that a stall on our side is not blamed on the server.
 constexpr double kAnswerSeconds = protocol::kSilenceSeconds - protocol::kPingSeconds;
 
+// The command is read as text, so a whole number counts as its digits; anything else reads as no command.
+std::string CommandText(const Object& message) {
+  const auto cmd = message.AsJson().find(protocol::kCommandKey);
+  if (cmd == message.AsJson().end()) return "";
+  if (cmd->is_number_integer()) return cmd->dump();
+  return cmd->is_string() ? cmd->get<std::string>() : "";
+}
+
 }  // namespace
 
 void MultiplayerClient::AddEventListener(Type type, Listener listener) { m_listeners[type] = std::move(listener); }
@@ -130,7 +138,7 @@ ClientEvent MultiplayerClient::ToEvent(const Object& message) const {
     if (const auto id = message.FindInt("user")) event.user = UserWithId(*id);
   } else if (kind == ev::kExtension) {
     event.type = Type::ExtensionResponse;
-    event.cmd = message.GetText(protocol::kCommandKey);
+    event.cmd = CommandText(message);
     event.params = message.GetObject("params");
   } else if (kind == ev::kMessage) {
     event.type = message.GetBool("private") ? Type::PrivateMessage : Type::PublicMessage;
