@@ -124,9 +124,10 @@ Routine SK_InGameManager::CheckTrickWinner() {
   co_await NextFrame();
   const int trick = ++iTrickCount;
   const Ref<SK_Player> winner = playerChaalInRound[cards::TrickWinner(TrickCards())].seat;
-  HighlightWinningCard(winner->sceneSeat);
+  const int winnerIndex = static_cast<int>(std::ranges::find(arrayPlayer, winner) - arrayPlayer.begin());
+  HighlightWinningCard(winnerIndex);
   if (std::ranges::count(kExplainedTricks, trick) != 0) co_await Explain();
-  co_await AwardTrick(winner->sceneSeat);
+  co_await AwardTrick(winnerIndex);
   co_await Seconds(1.5f);
 
   if (trick == kLastTutorialTrick && PlayerProfile::isTutorialMode()) {
