@@ -41,6 +41,7 @@ class ApiClientTest : public test::BackendFixture {
   std::string Answer(const std::function<Job(ApiClient::Callback)>& operation) {
     const auto answers = std::make_shared<std::vector<std::string>>();
     operation([answers](const APIResponse& response) { answers->push_back(response.ToString()); });
+    EXPECT_TRUE(answers->empty()) << "called back from inside the call";
     EXPECT_TRUE(RunUntil([&] { return !answers->empty(); }));
     RunFrames(3);
     EXPECT_EQ(answers->size(), 1u);

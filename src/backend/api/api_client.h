@@ -11,8 +11,9 @@
 
 namespace skarnel::api {
 
-// The backend's REST operations. Each calls back exactly once, in a later frame; any failure to get a JSON object
-// arrives as an error envelope. Payloads, signatures and replies carry the player's token and are never logged.
+// The backend's REST operations. Each calls back exactly once, in a later frame, because a job takes its first step
+// in the next one, and so even when nothing is sent; any failure to get a JSON object arrives as an error envelope.
+// Payloads, signatures and replies carry the player's token and are never logged.
 class ApiClient {
  public:
   using Text = std::optional<std::string>;
