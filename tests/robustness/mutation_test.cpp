@@ -23,7 +23,8 @@ namespace {
 using protocol::Json;
 
 constexpr int kReady = 600;
-constexpr int kRepeats = 500;
+constexpr int kRepeats = 250;
+constexpr int kMostLeftBehind = 10;
 constexpr int kMostObjects = 6000;
 constexpr std::size_t kMostHeapGrowth = 200 << 20;
 constexpr int kMostMessagesPerRecording = 25'000;
@@ -77,32 +78,38 @@ class Replay {
     Wait(0);
   }
 
-  // Plays the recording intact, but the first message of each kind many times over.
+  // Plays the recording intact, but the first message of each kind many times over, and all of it in the scene.
   void Flood() {
     Enter();
     const std::vector<Json> messages = Messages();
     std::set<std::string> flooded;
-    for (std::size_t i = 0; i < m_recording.lines.size() && IsThere(); ++i) {
+    for (std::size_t i = 0; i < m_recording.lines.size(); ++i) {
+      if (!IsThere()) throw std::runtime_error(fmt::format("left the scene at line {} of the recording", i));
       Wait(m_recording.lines[i].delay * 0.3);
-      Push(messages[i]);
+      Push(messages[i], false);
       const protocol::Object message = protocol::Object::FromJson(messages[i]);
       const std::string kind =
           fmt::format("{} {}", message.GetText("ev"), message.GetObject("params").GetInt("action"));
       if (flooded.insert(kind).second) Repeat(messages[i]);
     }
+    if (!IsThere()) throw std::runtime_error("left the scene after the recording's last line");
   }
 
   int spoilt = 0;
 
  private:
+  // The first lot may fill what the game keeps a bounded number of; a second lot must leave nothing more behind.
   void Repeat(const Json& message) {
-    const int before = CountObjects();
-    for (int i = 0; i < kRepeats; ++i) {
-      Push(message);
-      if (i % 20 == 0) Wait(0);
-    }
-    Wait(10);
-    if (CountObjects() >= before + kRepeats) throw std::runtime_error("each leaves an object:" + CommonestObjects());
+    const auto pushLot = [&] {
+      for (int i = 0; i < kRepeats; ++i) {
+        Push(message, false);
+        if (i % 20 == 0) Wait(0);
+      }
+      Wait(10);
+      return CountObjects();
+    };
+    const int afterFirst = pushLot();
+    if (pushLot() > afterFirst + kMostLeftBehind) throw std::runtime_error("repeats pile up:" + CommonestObjects());
   }
 
   void Enter() {
@@ -159,9 +166,10 @@ class Replay {
     }
   }
 
-  void Push(const Json& message) {
+  // A broken line costs the connection, so a flood, which must stay in the game, sends none.
+  void Push(const Json& message, bool mayBreak = true) {
     std::string line = message.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (m_chance.OneIn(5000)) line[m_chance.Index(static_cast<int>(line.size()))] = '\xff';
+    if (mayBreak && m_chance.OneIn(5000)) line[m_chance.Index(static_cast<int>(line.size()))] = '\xff';
     m_trial.Note(line);
     m_server.PushLine(std::move(line));
   }
