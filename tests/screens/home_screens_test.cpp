@@ -231,5 +231,33 @@ TEST_F(HomeScreensTest, ThePickerSendsItsChoiceOnClosingAndLocksTheSocialCell) {
   EXPECT_EQ(player.SpriteOf("HUD_Top/Avatar"), "UserIcon_2");
 }
 
+// The corner ribbon of each pack shows its whole spade: every pixel of ink has gold, or more ink, all round it.
+TEST(StoreRibbon, ItsSpadeLiesWhollyOnTheGold) {
+  constexpr int kRim = 2;
+  const auto isInk = [](const Picture::Pixel& p) { return p[0] < 140 && p[1] < 100 && p[2] < 40 && p[0] > p[2]; };
+  const auto isGoldOrInk = [](const Picture::Pixel& p) { return p[0] > p[2] + 40; };
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{540, 960}, PixelSize{1125, 2436}}) {
+    Player player({.size = size});
+    player.ReachHome();
+    player.Tap("AddChipsButton");
+    player.Wait(1);
+    const Picture picture = player.Drive().Capture();
+    const Rect box = player.Find("Badge").value().box;
+    int ink = 0;
+    int bare = 0;
+    for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {
+      for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
+        if (!isInk(picture.At(x, y))) continue;
+        ++ink;
+        for (int dy = -kRim; dy <= kRim; ++dy) {
+          for (int dx = -kRim; dx <= kRim; ++dx) bare += isGoldOrInk(picture.At(x + dx, y + dy)) ? 0 : 1;
+        }
+      }
+    }
+    EXPECT_GT(ink, 20) << size.width;
+    EXPECT_EQ(bare, 0) << size.width;
+  }
+}
+
 }  // namespace
 }  // namespace skarnel::test
