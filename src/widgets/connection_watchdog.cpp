@@ -23,10 +23,14 @@ bool GoHomeWithoutClient(const std::string& homeScene) {
   return true;
 }
 
-Routine WatchConnection(float delay, Ref<AlertPopupScript> alert, std::function<void()> onLost) {
+Routine WatchConnection(float delay, Ref<AlertPopupScript> alert, std::function<void()> onLost, bool outlastsAlerts) {
   co_await Seconds(delay);
-  while (!alert->IsActive()) {
-    if (!IsOnline()) onLost();
+  while (true) {
+    if (!alert->IsActive()) {
+      if (!IsOnline()) onLost();
+    } else if (!outlastsAlerts) {
+      co_return;
+    }
     co_await Seconds(kWatchdogSeconds);
   }
 }

@@ -73,20 +73,25 @@ TEST_F(SignInTest, AFailedConnectionOffersTheButtonOnlyWhenTheInternetIsMissing)
                           "//Reconnect_Popup_01_Tap"));
 }
 
-TEST_F(SignInTest, TheBackKeyDismissesALostConnectionWithoutLeavingUntilTheWatchHasStopped) {
-  SignIn();
-  server.HangUp();
-  player.WaitFor("Connection Lost", 3.5);
+// There is no other way back to the server once the connection has failed.
+TEST_F(SignInTest, ALostConnectionIsReportedOnceWhateverAlertHeldUpTheWatchHasClosed) {
+  server.acceptsConnections = false;
+  OpenHome();
   player.Back();
-  EXPECT_FALSE(player.Sees("Connection Lost"));
+  player.Wait(4);
+  player.Tap("NO");
   player.WaitFor("Connection Lost", 3.5);
-  player.Wait(3.5);
+
   player.Back();
-  player.Wait(7);
-  EXPECT_FALSE(player.Sees("Connection Lost")) << "a check that found the alert showing was the last";
-  EXPECT_TRUE(player.CanTap("PlayNowButton"));
+  EXPECT_FALSE(player.Sees("Connection Lost")) << "the back key only dismisses it";
+  player.Wait(2.5);
   EXPECT_EQ(player.Scene(), scenes::kMain);
-  EXPECT_EQ(server.ConnectionCount(), 1);
+  player.WaitFor("Connection Lost", 1);
+
+  server.acceptsConnections = true;
+  player.Tap("AlertPopup/Reconnect");
+  player.WaitFor("Signing in to account", 1);
+  EXPECT_EQ(player.Scene(), scenes::kSkarnelMain);
 }
 
 TEST_F(SignInTest, ARefusedOrEndedLoginDisconnectsAndOffersTheButton) {

@@ -111,11 +111,13 @@ void MainMenuScript::ReConnectButtonOnTap() {
   m_ReConnectButton->SetActive(false);
 }
 
+// Its alert is the only way back to a server from a failed connection, so an answered question must not end the watch.
 Routine MainMenuScript::CheckConectionStatus(float delay) {
-  return WatchConnection(delay, alertPopupScript, [alert = alertPopupScript] {
+  const auto onLost = [alert = alertPopupScript] {
     ShowConnectionLost(alert,
                        [] { Util::LeaveRoom(Constant::ROOM_SKARNEL, Constant::HOME_SKARNEL, scenes::kSkarnelMain); });
-  });
+  };
+  return WatchConnection(delay, alertPopupScript, onLost, true);
 }
 
 }  // namespace skarnel
