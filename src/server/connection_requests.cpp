@@ -57,7 +57,7 @@ void Connection::Login(const protocol::Object& params) {
 
   m_outbox.Send({{"ev", ev::kLogin}, {"user", m_user->account.id}});
   m_user->SendProfile(HomeCommands::ON_PLAYER_SIGN_IN_SUCCESS);
-  // Only an update refreshes the client's chips label, but it would undo the avatar that the naming screen preselects.
+  // An update before the name is chosen would undo the avatar that the naming screen preselects.
   if (m_user->account.named) m_user->SendProfile();
 }
 

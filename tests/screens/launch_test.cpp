@@ -134,6 +134,28 @@ TEST(Launch, LostOrDamagedFilesStillLeadHomeAndTheDamagedOnesAreKept) {
   }
 }
 
+// No profile update follows the sign-in of an account whose player has not chosen a name.
+TEST(Launch, AFreshGuestAccountOnAKnownDeviceShowsItsOwnBalance) {
+  Player player;
+  player.ReachHome();
+  const fs::path accounts = player.DataDir() / "server" / server::Accounts::kFileName;
+  player.Restart([&, token = PlayerProfile::token()] {
+    server::Accounts stored(accounts.parent_path());
+    server::Account account = stored.Find(token).value();
+    account.chips = 123456;
+    stored.Save({account});
+  });
+  player.ReachHome();
+  player.Wait(0.5);
+  EXPECT_EQ(player.TextOf("lbl_ChipsCount"), "1.23 La");
+
+  player.Restart([&] { fs::remove(accounts); });
+  player.ReachHome();
+  player.Wait(0.5);
+  EXPECT_EQ(PlayerProfile::CurrentChips(), 100000);
+  EXPECT_EQ(player.TextOf("lbl_ChipsCount"), "1 La");
+}
+
 TEST(Launch, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {
   Player player;
   const TempDir folder;

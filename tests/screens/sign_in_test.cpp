@@ -29,14 +29,16 @@ TEST_F(SignInTest, TheFirstLoginCarriesANameAndLaterOnesTheToken) {
   EXPECT_EQ(player.Scene(), scenes::kSkarnelMain);
 }
 
-TEST_F(SignInTest, OnlyAProfileUpdateOrATableResultRefreshesTheChips) {
+TEST_F(SignInTest, TheChipsLabelFollowsASignInAProfileUpdateOrATableResult) {
   SignIn({{"pot", 500}, {"name", "Kabir"}});
   EXPECT_EQ(player.TextOf("PlayerName"), "Kabir");
-  EXPECT_EQ(player.TextOf("lbl_ChipsCount"), "1 La");
-  Push(1804, {{"pot", 1}});
   EXPECT_EQ(player.TextOf("lbl_ChipsCount"), "500");
-  Push(1803, {{"pot", 250000}});
+  PlayerProfile::SetCurrentChips(700);
   Push(1805, {{"pot", 2}});
+  EXPECT_EQ(player.TextOf("lbl_ChipsCount"), "500");
+  Push(1804, {{"pot", 1}});
+  EXPECT_EQ(player.TextOf("lbl_ChipsCount"), "700");
+  Push(1803, {{"pot", 250000}});
   EXPECT_EQ(player.TextOf("lbl_ChipsCount"), "2.5 La");
 }
 

@@ -50,6 +50,8 @@ void MainMenuScript::onRoomExtensionResponse(const ClientEvent& evt) {
     case Commands::ON_PLAYER_SIGN_IN_SUCCESS:
       ShowSignedIn();
       PlayerProfile::parseServerObject(evt.params.RequireObject("profile"));
+      // No update follows for an account without a chosen name, such as a fresh guest one.
+      UpdateChipsAndGolds();
       break;
     case Commands::ON_PLAYER_PROFILE_UPDATE:
       PlayerProfile::parseServerObject(evt.params.RequireObject("profile"));
