@@ -1,3 +1,5 @@
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -5,6 +7,7 @@
 #include "foundation/broker/message_broker.h"
 #include "foundation/profile/player_profile.h"
 #include "platform/services/analytics_sink.h"
+#include "support/temp_dir.h"
 #include "table_view.h"
 
 namespace skarnel::test {
@@ -228,6 +231,30 @@ TEST(Tutorial, TellsItsStoryInOrderAndGoesOnAsAnOrdinaryGame) {
   watcher.playsCards = false;
   watcher.PlayUntil(13);
   player.WaitFor("Round 2 of 5");
+}
+
+TEST(SkarnelTable, KeepsABandForATopBannerOnlyWhileOneShows) {
+  std::array<float, 2> seatBelowTop{};
+  std::array<float, 2> captionBelowTop{};
+  for (const bool hasAds : {false, true}) {
+    SCOPED_TRACE(hasAds);
+    const TempDir folder;
+    const std::filesystem::path settings = folder.Path() / "settings.json";
+    std::ofstream(settings) << (hasAds ? R"({"ads": {"topBannerUnit": "a", "bottomBannerUnit": "b"}})" : "{}");
+    Player player({.settingsFile = settings});
+    player.ReachHome();
+    player.Tap("Play Now");
+    player.WaitFor("Dealer Selection");
+    const float top = hasAds ? player.WaitFor("TopBanner/Picture").box.max.y : 0;
+    const Rect seat = player.WaitFor("Seat2/PlayeriCon").box;
+    const float unit = seat.Size().x / 106;
+    seatBelowTop.at(hasAds) = (seat.min.y - top) / unit;
+    captionBelowTop.at(hasAds) = (player.WaitFor("lbl_RoundBg").box.min.y - top) / unit;
+    player.Shot(hasAds ? "skarnel-banner" : "skarnel-no-banner");
+  }
+  EXPECT_LT(seatBelowTop[0], 50);
+  EXPECT_NEAR(seatBelowTop[1] - seatBelowTop[0], 95, 1);
+  EXPECT_NEAR(captionBelowTop[1] - captionBelowTop[0], 80, 1);
 }
 
 TEST(Tutorial, CanBeLeftAndTheNextGameIsAnOrdinaryOne) {

@@ -15,8 +15,9 @@ class AdmobAdManager : public Component {
 
   void Init();
 
+  // False for a banner that never loaded an ad, or is hidden.
+  bool IsShowingTopBanner() const { return m_bannerViewTop && m_bannerViewTop->IsShowing(); }
   // Before Init there are no ads, and these do nothing.
-  bool HasTopBanner() const { return m_bannerViewTop != nullptr; }
   void ShowTopBanner();
   void HideTopBanner();
   void ShowBottomBanner();

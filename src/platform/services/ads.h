@@ -30,6 +30,8 @@ class BannerView {
   virtual void LoadAd(const AdRequest& request) = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  // Loaded and not hidden.
+  virtual bool IsShowing() const = 0;
 };
 
 // A full-screen ad. Showing it uses it up.

@@ -46,6 +46,7 @@ class HouseBanner final : public BannerView, public HouseAd {
   void LoadAd(const AdRequest&) override { BeginLoading(); }
   void Show() override { SetHidden(false); }
   void Hide() override { SetHidden(true); }
+  bool IsShowing() const override { return m_loaded && !m_hidden; }
 
  private:
   void OnLoaded() override {

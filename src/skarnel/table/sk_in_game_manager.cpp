@@ -151,7 +151,8 @@ void SK_InGameManager::UpdateAdBanners() {
 }
 
 void SK_InGameManager::UpdateUIforBannerAd() {
-  const bool hasBanner = AdmobAdManager::Instance()->HasTopBanner() && Shared<platform::Device>().IsNetworkReachable();
+  const bool hasBanner =
+      AdmobAdManager::Instance()->IsShowingTopBanner() && Shared<platform::Device>().IsNetworkReachable();
   spdlog::info("[UpdateUIforBannerAd] : {}", hasBanner ? "TRUE" : "FALSE");
   m_BackButton->SetPosition({50, hasBanner ? -130 : -50});
   arrayPlayer[2]->Owner()->Get<Anchor>()->SetOffset({0, hasBanner ? -190 : -95});
