@@ -93,7 +93,8 @@ void MakeBars(Ref<Object> root, Ref<MainMenuScript> home) {
   home->lbl_ChipsCount = MakeBalance(top, "lbl_ChipsCount", "icon_chip", {204, 0}, 268);
   home->lbl_ChipsCount->SetSize({134, 60});
   home->lbl_ChipsCount->Owner()->SetPosition({-2, 0});
-  home->m_AddChipsButton = MakeRoundButton(top, "AddChipsButton", "icon_plus", {306, 0}, ButtonLook::kGreen, 68);
+  home->m_AddChipsButton =
+      MakeRoundButton(top, "AddChipsButton", "icon_plus", {306, 0}, ButtonLook::kGreen, theme::kLeastTouch);
 
   home->m_HUD_Bottom = MakeBottomAnchor(hud, "HUD_Bottom", {0, 128});
   home->m_SettingButton =
