@@ -15,6 +15,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 class OfflineGame : public ::testing::Test {
@@ -71,6 +72,27 @@ class OfflineGame : public ::testing::Test {
   Player player;
   TrickWatcher watcher{player};
 };
+
+// The tutorial talks about the player's own seat and hand, the bids, the cards on the table and the bid screen.
+std::vector<std::string> HiddenByTheTutorial(const View& view) {
+  const std::vector<View::Item> popup = Matching(view, "TutorialPopup");
+  if (popup.empty()) return {};
+  const auto isBelow = [](const View::Item& item, auto isKept) {
+    for (Ref<Object> above = item.object; above; above = above->Parent()) {
+      if (isKept(above->Name())) return true;
+    }
+    return false;
+  };
+  const auto isKept = [](std::string_view name) {
+    return name == "Seat0" || name == "BidScreen" || name == "lbl_HandBg" || name == "BidBg" ||
+           name.starts_with("Center_player_Card_");
+  };
+  std::vector<std::string> hidden;
+  for (const View::Item& item : view.items) {
+    if (isBelow(item, isKept) && !item.box.Intersection(popup.back().box).IsEmpty()) hidden.push_back(item.name);
+  }
+  return hidden;
+}
 
 TEST_F(OfflineGame, RunsThroughFiveRoundsToARankedBoardAndIntoANewGame) {
   player.WaitFor("Finding Players...");
@@ -203,6 +225,7 @@ TEST(Tutorial, TellsItsStoryInOrderAndGoesOnAsAnOrdinaryGame) {
     told.push_back(text);
     player.Wait(0.6);
     player.Shot(fmt::format("tutorial-{:02}", told.size() - 1));
+    EXPECT_THAT(HiddenByTheTutorial(player.Drive().Look()), IsEmpty()) << text;
     EXPECT_LE(TableView(player).Offered().size(), 1U);
     if (player.Sees("NextButton")) player.Tap("NextButton");
     if (!player.Sees("BidScreen/OkButton")) return;

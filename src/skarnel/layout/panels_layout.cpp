@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/scene/screen.h"
+#include "engine/shared_state.h"
 #include "skarnel/layout/skarnel_layout.h"
 #include "skarnel/panels/sk_make_bid_screen.h"
 #include "skarnel/panels/sk_show_score_board_screen.h"
@@ -16,6 +18,20 @@ constexpr float kTotalY = -236;
 constexpr float kCaptionX = -264;
 
 float RowY(int round) { return kFirstRowY - kRowStep * static_cast<float>(round); }
+
+constexpr Vec2 kBidFrame{436, 448};
+constexpr Vec2 kBidFrameAt{0, 70};
+
+// The tutorial's pop-up and the tab above it, placed from the top edge. The top seat reaches 238 below that edge; the
+// centre's top card, raised as a trick's winner, starts 404 below it on the shortest window.
+constexpr Vec2 kMessagePanel{688, 132};
+constexpr Vec2 kMessageBox{628, 112};
+constexpr float kTabOverhang = 26;
+constexpr float kTopSeatDepth = 238;
+constexpr float kGap = 3;
+constexpr Vec2 kOverTable{0, -(kTopSeatDepth + kGap + kTabOverhang + kMessagePanel.y / 2)};
+// Over the top seat's face and name, but not its bid.
+constexpr Vec2 kOverTopSeat{0, -(2 + kTabOverhang + kMessagePanel.y / 2)};
 
 SK_ShowScoreBoardScreen::Column MakeColumn(Ref<Object> frame, int index) {
   const Ref<Object> group = MakeGroup(frame, fmt::format("Column{}", index), {-136 + 131 * index, 0});
@@ -44,12 +60,27 @@ class MessageFit final : public Component {
  private:
   void Update() override {
     const float room = m_button->IsActive() ? 164 : 0;
-    m_message->SetSize({624 - room, 148});
+    m_message->SetSize({kMessageBox.x - room, kMessageBox.y});
     m_message->Owner()->SetPosition({-room / 2, 0});
   }
 
   Ref<Label> m_message;
   Ref<Object> m_button;
+};
+
+// On a short window the bid screen takes the room over the table, and the pop-up goes over the top seat's face instead.
+class TutorialPlaces final : public Component {
+ public:
+  explicit TutorialPlaces(Ref<TutorialMsgPopupScript> messages) : m_messages(messages) {}
+
+ private:
+  void Update() override {
+    const float bidScreenDepth = Shared<Screen>().Size().y / 2 - kBidFrameAt.y - kBidFrame.y / 2;
+    const float overTableDepth = -kOverTable.y + kMessagePanel.y / 2 + kGap;
+    m_messages->aboveBidScreen = bidScreenDepth >= overTableDepth ? kOverTable : kOverTopSeat;
+  }
+
+  Ref<TutorialMsgPopupScript> m_messages;
 };
 
 }  // namespace
@@ -59,7 +90,7 @@ Ref<SK_MakeBidScreen> MakeBidScreen(Ref<Object> parent, Ref<SK_Player> me) {
   const Ref<Object> root = MakeGroup(MakePanel(parent, "BidLayer", theme::kHudOrder), "BidScreen");
   root->SetActive(false);
   const Ref<SK_MakeBidScreen> screen = root->Add<SK_MakeBidScreen>();
-  const Ref<Object> frame = MakeFrame(root, "Frame", {436, 448}, "Make your bid", {0, 70});
+  const Ref<Object> frame = MakeFrame(root, "Frame", kBidFrame, "Make your bid", kBidFrameAt);
   screen->sk_Me_Player = me;
   for (int i = 0; i < cards::kMaxBid; ++i) {
     const Vec2 at(-148.5f + 99 * static_cast<float>(i % 4), 76 - 94 * (i / 4));
@@ -100,16 +131,20 @@ Ref<SK_ShowScoreBoardScreen> MakeScoreBoard(Ref<Object> parent, Ref<SK_InGameMan
 }
 
 void MakeTutorialPopups(Ref<Object> parent, Ref<SK_InGameManager> game) {
-  // Below the hand, where it covers no card and no button.
-  const Ref<Object> bottom = MakeBottomAnchor(MakePanel(parent, "Tutorial", theme::kPopupOrder), "Bottom", {0, 100});
-  const Ref<TutorialMsgPopupScript> messages = bottom->Add<TutorialMsgPopupScript>();
-  const Ref<Object> panel = MakeSprite(bottom, "TutorialPopup", "panel", Vec2(0), {688, 176});
+  const Ref<Object> top = MakeTopAnchor(MakePanel(parent, "Tutorial", theme::kPopupOrder), "Top");
+  const Ref<TutorialMsgPopupScript> messages = top->Add<TutorialMsgPopupScript>();
+  const Ref<Object> panel = MakeSprite(top, "TutorialPopup", "panel", kOverTable, kMessagePanel);
   panel->SetActive(false);
-  const Ref<Object> tab = MakeSprite(panel, "Tab", "banner", {0, 98}, {190, 48});
+  constexpr float kTabHeight = 48;
+  const Ref<Object> tab =
+      MakeSprite(panel, "Tab", "banner", {0, kMessagePanel.y / 2 + kTabOverhang - kTabHeight / 2}, {190, kTabHeight});
   MakeLabel(tab, "Title", "Tutorial", theme::Title(26), Vec2(0), {160, 40});
   messages->m_TutorialPopup = panel;
+  messages->m_BidScreen = game->sk_MakeBitScreen;
+  messages->overTable = kOverTable;
+  top->Add<TutorialPlaces>(messages);
   messages->lbl_TutorialMsg =
-      MakeLabel(panel, "lbl_TutorialMsg", "", theme::Wrapped(theme::Body(30)), Vec2(0), {624, 148});
+      MakeLabel(panel, "lbl_TutorialMsg", "", theme::Wrapped(theme::Body(30)), Vec2(0), kMessageBox);
   messages->m_NextButton = MakeButton(panel, "NextButton", "Next", ButtonLook::kGold, {244, 0}, {148, 84});
   panel->Add<MessageFit>(messages->lbl_TutorialMsg, messages->m_NextButton);
 

@@ -53,6 +53,7 @@ void TutorialMsgPopupScript::ShowTutorialPopup(bool isAutoClose, bool isNextButt
   _Skarnel = std::move(callback);
   lbl_TutorialMsg->SetText(listTutorialMsg.at(iTutorialMsgIndex++));
   m_TutorialPopup->SetActive(true);
+  m_TutorialPopup->SetPosition(m_BidScreen->IsActive() ? aboveBidScreen : overTable);
   m_TutorialPopup->SetScale(0);
   Tween::Scale(m_TutorialPopup, 1, 0.5f).Eased(Ease::kInOut);
   if (isAutoClose) CallLater(kAutoClose, kAutoCloseSeconds, [this] { Hide(); });

@@ -15,6 +15,12 @@ class TutorialMsgPopupScript final : public Component {
   Ref<Label> lbl_TutorialMsg;
   Ref<Object> m_NextButton;
 
+  // Where a message shows, so that it hides nothing that it talks about: `overTable`, or `aboveBidScreen` while the
+  // bid screen is up.
+  Ref<Object> m_BidScreen;
+  Vec2 overTable;
+  Vec2 aboveBidScreen;
+
   bool isOpen = false;
 
   void ShowTutorialPopup(bool isAutoClose, bool isNextButtonActive, std::function<void(bool)> callback = {});
