@@ -39,6 +39,16 @@ class Peer final : public platform::MemoryPeer {
 EmbeddedServer::EmbeddedServer(server::ServerOptions options) : m_options(std::move(options)) {
   m_options.dropSilentClients = false;
   Shared<World>().AddFrameHook([this] { Step(); });
+  Shared<World>().AddWakeSource([this] { return SecondsToNextStep(); });
+}
+
+std::optional<double> EmbeddedServer::SecondsToNextStep() {
+  if (!m_core) return std::nullopt;
+  // Lines that wait for a client are taken in the next frame.
+  if (!m_core->TakeNews().empty()) return 0;
+  // The server's time is the game's, which stands still in the background.
+  if (Shared<Clock>().IsPaused()) return std::nullopt;
+  return m_core->SecondsToNextCall();
 }
 
 server::Server& EmbeddedServer::Core() {

@@ -17,6 +17,7 @@ class EmbeddedServer final : public platform::MemoryNetwork {
  private:
   std::unique_ptr<platform::MemoryPeer> Accept() override;
   void Step();
+  std::optional<double> SecondsToNextStep();
 
   server::ServerOptions m_options;
   std::shared_ptr<server::Server> m_core;

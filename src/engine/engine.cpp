@@ -22,16 +22,28 @@ Engine::~Engine() {
   Shared<World>().Clear();
 }
 
-void Engine::Step(double seconds) {
+void Engine::Step(double seconds, double rested) {
   MakeCurrent();
   World& world = Shared<World>();
-  Shared<Clock>().Advance(seconds);
+  Shared<Clock>().Advance(seconds, rested);
   world.BeginFrame();
-  Shared<Input>().BeginFrame();
+  Input& input = Shared<Input>();
+  if (input.BeginFrame()) world.WantFrame();
   Guarded("pointer", [] { Shared<PointerRouter>().RoutePointer(); });
   world.RunFrame();
   Guarded("overlaps", [] { Shared<PointerRouter>().FindOverlaps(); });
   world.EndFrame();
+  if (input.HasQueued()) world.WantFrame();
+  Shared<Mixer>().PauseWhenSilent();
+}
+
+std::optional<double> Engine::SecondsToNextFrame() {
+  MakeCurrent();
+  std::optional<double> next = Shared<World>().SecondsToNextFrame();
+  if (const auto silence = Shared<Mixer>().SecondsToSilence()) {
+    if (!next || *silence < *next) next = silence;
+  }
+  return next;
 }
 
 void Engine::SetForeground(bool foreground) {

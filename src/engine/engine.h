@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/shared_state.h"
 
 namespace skarnel {
@@ -18,7 +20,10 @@ class Engine {
   // For a test that runs two games side by side. Step does it too.
   void MakeCurrent() { m_state.MakeCurrent(); }
 
-  void Step(double seconds = kFrameSeconds);
+  // `rested` is how much of that time the caller slept because nothing was due.
+  void Step(double seconds = kFrameSeconds, double rested = 0);
+  // Real seconds until the next frame is needed: 0 while something moves, none until input comes.
+  std::optional<double> SecondsToNextFrame();
 
   // Minimised and restored. In the background frames go on, to keep the connection, but game time stands still.
   void SetForeground(bool foreground);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <thread>
 
 #include "engine/engine.h"
@@ -115,17 +117,33 @@ void Window::SetIcon(const Picture& icon) {
 }
 
 void Window::Run() {
-  using Steady = std::chrono::steady_clock;
-  // A little under a frame, so that a display that waits for its refresh sets the pace whenever something is drawn.
-  const std::chrono::duration<double> shortestFrame(Engine::kFrameSeconds * 0.96);
   World& world = Shared<World>();
   for (Steady::time_point last = Steady::now(); !world.WantsQuit();) {
-    std::this_thread::sleep_until(last + shortestFrame);
+    const double rested = WaitForNextFrame(last);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
     const Steady::time_point now = Steady::now();
-    m_engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    m_engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count(), rested);
     if (world.TakeChanged() && m_engine.IsForeground()) Present();
   }
+}
+
+double Window::WaitForNextFrame(Steady::time_point last) {
+  // A little under a frame, so that a display that waits for its refresh sets the pace whenever something is drawn.
+  const Steady::time_point earliest =
+      last + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Engine::kFrameSeconds * 0.96));
+  const std::optional<double> due = m_engine.SecondsToNextFrame();
+  if (due && *due <= 0) {
+    std::this_thread::sleep_until(earliest);
+    return 0;
+  }
+  // Nothing moves: sleep until input comes or something falls due. A whole millisecond more, so as not to wake early.
+  const Steady::time_point start = Steady::now();
+  const int timeout = due ? static_cast<int>(std::min(std::ceil(*due * 1000) + 1, double{INT_MAX})) : -1;
+  SDL_WaitEventTimeout(nullptr, timeout);
+  const double slept = std::chrono::duration<double>(Steady::now() - start).count();
+  // Input that wakes it at once still waits for the pace of the display.
+  std::this_thread::sleep_until(earliest);
+  return due ? std::min(slept, *due) : slept;
 }
 
 void Window::Draw() {

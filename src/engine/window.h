@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +49,11 @@ class Window {
   Picture Capture(std::optional<PixelSize> part = {});
 
  private:
+  using Steady = std::chrono::steady_clock;
+
   void Open(const Options& options);
+  // Returns how long it slept because nothing was due.
+  double WaitForNextFrame(Steady::time_point last);
   void Close();
   void Draw();
   void Handle(const SDL_Event& event);

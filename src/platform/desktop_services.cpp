@@ -54,6 +54,10 @@ void InstallDesktopServices(const DesktopOptions& options) {
     Provide<Vibrator, NoVibrator>();
   }
   Shared<World>().AddFrameHook(PollServices);
+  Shared<World>().AddWakeSource([]() -> std::optional<double> {
+    if (Shared<WebClient>().IsBusy() || Shared<AnswerQueue>().HasAnswerDue()) return 0;
+    return std::nullopt;
+  });
 }
 
 void PollServices() {

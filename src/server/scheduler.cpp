@@ -15,6 +15,13 @@ void Scheduler::Advance(double seconds) {
   m_now = end;
 }
 
+std::optional<double> Scheduler::SecondsToNextCall() const {
+  for (const auto& [due, call] : m_calls) {
+    if (!call.owner.expired()) return due - m_now;
+  }
+  return std::nullopt;
+}
+
 void Timers::After(double seconds, std::function<void()> call) {
   if (!m_alive) m_alive = std::make_shared<bool>();
   m_scheduler.m_calls.emplace(m_scheduler.Now() + std::max(0.0, seconds), Scheduler::Call{m_alive, std::move(call)});

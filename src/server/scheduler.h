@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace skarnel::server {
 
@@ -13,6 +14,8 @@ class Scheduler {
 
   // Runs what falls due, in order and each at its own time, so one long step equals many short ones.
   void Advance(double seconds);
+  // Until the first call whose owner is still there.
+  std::optional<double> SecondsToNextCall() const;
 
  private:
   friend class Timers;

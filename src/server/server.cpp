@@ -45,6 +45,8 @@ void Server::Close(ConnectionId id) {
 
 void Server::Advance(double seconds) { m_services->scheduler.Advance(seconds); }
 
+std::optional<double> Server::SecondsToNextCall() const { return m_services->scheduler.SecondsToNextCall(); }
+
 std::vector<ConnectionId> Server::TakeNews() {
   std::vector<ConnectionId> news(m_news.begin(), m_news.end());
   m_news.clear();

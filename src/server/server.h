@@ -44,6 +44,8 @@ class Server {
   void Close(ConnectionId id);
 
   void Advance(double seconds);
+  // Seconds until the server has something to do of its own accord.
+  std::optional<double> SecondsToNextCall() const;
 
   // Spares a transport with many connections from asking each: the ones that got lines after their last Take, or were
   // hung up on, since the last call.

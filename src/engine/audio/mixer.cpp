@@ -4,7 +4,12 @@
 #include <SDL2/SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/assets.h"
+#include "engine/scene/clock.h"
 #include "engine/shared_state.h"
 
 namespace skarnel {
@@ -13,8 +18,16 @@ namespace {
 // The bake writes every sound as 16-bit mono at this rate.
 constexpr int kSampleRate = 44100;
 constexpr double kBytesPerSecond = kSampleRate * 2;
-constexpr int kChannels = 32;
 constexpr int kBufferSamples = 1024;
+
+// SDL_mixer does not say which device it opened. It is the only one that this program opens, so the one that plays.
+std::uint32_t FindPlayingDevice() {
+  constexpr SDL_AudioDeviceID kLastId = 16;
+  for (SDL_AudioDeviceID id = 1; id <= kLastId; ++id) {
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+  }
+  return 0;
+}
 
 std::filesystem::path ClipPath(const std::string& clip) { return Shared<Assets>().Path("sounds") / (clip + ".wav"); }
 
@@ -43,6 +56,7 @@ void Mixer::OpenDevice() {
   }
   Mix_AllocateChannels(kChannels);
   m_device = Device::kOpen;
+  m_deviceId = FindPlayingDevice();
 }
 
 int Mixer::Play(const std::string& clip, bool loop, float volume) {
@@ -57,13 +71,33 @@ int Mixer::Play(const std::string& clip, bool loop, float volume) {
     const int channel = std::exchange(m_nextChannel, (m_nextChannel + 1) % kChannels);
     if (Mix_Playing(channel) != 0) continue;
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (std::exchange(m_isResting, false)) SDL_PauseAudioDevice(m_deviceId, 0);
+    const double seconds = loop ? std::numeric_limits<double>::infinity() : Duration(clip).value_or(0);
+    m_channelEnds.at(channel) = Shared<Clock>().RealTime() + seconds;
     return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
   }
   return -1;
 }
 
 void Mixer::Stop(int channel) {
-  if (m_device == Device::kOpen && channel >= 0) Mix_HaltChannel(channel);
+  if (m_device != Device::kOpen || channel < 0) return;
+  Mix_HaltChannel(channel);
+  m_channelEnds.at(channel) = 0;
+}
+
+void Mixer::PauseWhenSilent() {
+  if (m_device != Device::kOpen || m_deviceId == 0 || m_isResting) return;
+  if (std::ranges::max(m_channelEnds) > Shared<Clock>().RealTime()) return;
+  m_isResting = true;
+  SDL_PauseAudioDevice(m_deviceId, 1);
+}
+
+std::optional<double> Mixer::SecondsToSilence() const {
+  if (m_device != Device::kOpen || m_deviceId == 0 || m_isResting) return std::nullopt;
+  const double left = std::ranges::max(m_channelEnds) - Shared<Clock>().RealTime();
+  // A loop ends only when it is stopped, which happens in a frame anyway.
+  if (std::isinf(left)) return std::nullopt;
+  return std::max(left, 0.0);
 }
 
 void Mixer::SetPaused(bool paused) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,15 +29,25 @@ class Mixer {
   void Stop(int channel);
   void SetPaused(bool paused);
 
+  // The device rests while nothing plays; called after every frame.
+  void PauseWhenSilent();
+  // Real seconds until the last clip ends, while the device plays one that will.
+  std::optional<double> SecondsToSilence() const;
+
   // Lets a test hear what is played.
   std::function<void(const std::string& clip)> onPlay;
 
  private:
   enum class Device { kNone, kWanted, kOpen };
+  static constexpr int kChannels = 32;
 
   void OpenDevice();
 
   Device m_device = Device::kNone;
+  std::uint32_t m_deviceId = 0;
+  bool m_isResting = false;
+  // When each channel falls silent, in real time.
+  std::array<double, kChannels> m_channelEnds{};
   int m_nextChannel = 0;
   std::map<std::string, double> m_durations;
   std::map<std::string, Mix_Chunk*> m_chunks;

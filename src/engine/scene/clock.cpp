@@ -26,8 +26,14 @@ void Clock::After(double seconds, std::function<void()> callback) {
   m_timers.emplace(m_realTime + seconds, std::move(callback));
 }
 
-void Clock::Advance(double seconds) {
-  const double gameStep = m_paused ? 0 : std::min(seconds, kLongestGameStep);
+std::optional<double> Clock::SecondsToNextTimer() const {
+  if (m_timers.empty()) return std::nullopt;
+  return m_timers.begin()->first - m_realTime;
+}
+
+void Clock::Advance(double seconds, double rested) {
+  rested = std::clamp(rested, 0.0, seconds);
+  const double gameStep = m_paused ? 0 : rested + std::min(seconds - rested, kLongestGameStep);
   ++m_frame;
   m_realTime += seconds;
   m_gameTime += gameStep;

@@ -30,8 +30,14 @@ class Clock {
   // Calls back once, in the first frame after that much real time.
   void After(double seconds, std::function<void()> callback);
 
+  // Real seconds until the first one-shot timer is due.
+  std::optional<double> SecondsToNextTimer() const;
+
   void SetPaused(bool paused) { m_paused = paused; }
-  void Advance(double seconds);
+  bool IsPaused() const { return m_paused; }
+  // `rested` is the part of the step that the main loop slept on purpose: game time takes it whole, and only the rest
+  // counts as a hitch.
+  void Advance(double seconds, double rested = 0);
 
  private:
   double m_gameTime = 0;

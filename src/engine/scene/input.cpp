@@ -11,15 +11,17 @@ void Input::CaptureBack(Ref<Component> owner, std::function<void()> callback) {
   m_backCaptures.push_back({owner, std::move(callback)});
 }
 
-void Input::BeginFrame() {
+bool Input::BeginFrame() {
   m_wentDown = m_wentUp = m_backPressed = false;
   m_wheel = 0;
   m_typing.clear();
+  const bool hadInput = !m_queue.empty();
   for (bool more = true; more && !m_queue.empty();) {
     InputEvent event = std::move(m_queue.front());
     m_queue.pop_front();
     more = Apply(std::move(event));
   }
+  return hadInput;
 }
 
 bool Input::Apply(InputEvent event) {

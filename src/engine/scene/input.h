@@ -37,7 +37,10 @@ class Input {
   void CaptureBack(Ref<Component> owner, std::function<void()> callback);
 
   void Send(InputEvent event) { m_queue.push_back(std::move(event)); }
-  void BeginFrame();
+  // Whether this frame had any input to apply.
+  bool BeginFrame();
+  // Input that waits for a frame of its own.
+  bool HasQueued() const { return !m_queue.empty(); }
 
  private:
   struct Capture {

@@ -7,15 +7,23 @@
 
 namespace skarnel {
 
-Wait::Wait(double seconds, std::function<bool()> condition)
+Wait::Wait(double seconds, std::function<bool()> condition, WakeTime wakeTime)
     : m_frame(Shared<Clock>().Frame()),
       m_deadline(Shared<Clock>().GameTime() + seconds),
-      m_condition(std::move(condition)) {}
+      m_condition(std::move(condition)),
+      m_wakeTime(std::move(wakeTime)) {}
 
 bool Wait::IsOver() const {
   const Clock& clock = Shared<Clock>();
   if (clock.Frame() <= m_frame || clock.GameTime() + Clock::kSlack < m_deadline) return false;
   return !m_condition || m_condition();
+}
+
+std::optional<double> Wait::NextCheck() const {
+  if (!m_condition) return m_deadline;
+  if (!m_wakeTime) return std::nullopt;
+  const std::optional<double> wake = m_wakeTime();
+  return wake ? std::optional(std::max(*wake, m_deadline)) : std::nullopt;
 }
 
 void Wait::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {

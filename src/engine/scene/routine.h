@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -19,10 +20,14 @@ struct RoutinePromise;
 // Something that a routine can co_await. Made by Seconds, NextFrame, Until and While.
 class Wait {
  public:
+  using WakeTime = std::function<std::optional<double>()>;
+
   Wait() = default;
-  Wait(double seconds, std::function<bool()> condition);
+  Wait(double seconds, std::function<bool()> condition, WakeTime wakeTime = nullptr);
 
   bool IsOver() const;
+  // The game time from which it may be over. A bare condition has none: it is checked in every frame that runs.
+  std::optional<double> NextCheck() const;
 
   bool await_ready() const { return m_condition && m_condition(); }
   void await_suspend(std::coroutine_handle<RoutinePromise> routine) const;
@@ -32,6 +37,7 @@ class Wait {
   std::uint64_t m_frame = 0;
   double m_deadline = 0;
   std::function<bool()> m_condition;
+  WakeTime m_wakeTime;
 };
 
 // Game time. Zero seconds is the next frame.
@@ -39,6 +45,10 @@ inline Wait Seconds(float seconds) { return {seconds, nullptr}; }
 inline Wait NextFrame() { return Seconds(0); }
 // Checked once per frame; no wait at all when the condition is met already.
 inline Wait Until(std::function<bool()> condition) { return {0, std::move(condition)}; }
+// For a condition that can only turn true at a game time that `wakeTime` knows, such as that of another wait.
+inline Wait Until(std::function<bool()> condition, Wait::WakeTime wakeTime) {
+  return {0, std::move(condition), std::move(wakeTime)};
+}
 inline Wait While(std::function<bool()> condition) {
   return Until([condition = std::move(condition)] { return !condition(); });
 }

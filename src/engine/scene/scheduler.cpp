@@ -57,35 +57,56 @@ bool Scheduler::HasCall(Ref<Component> owner, std::string_view name) const {
       m_calls, [&](const auto& call) { return !call->isOver && call->owner == owner && call->name == name; });
 }
 
-void Scheduler::RunDue() {
-  RunCalls();
-  RunRoutines();
+bool Scheduler::RunDue() {
+  const bool ranCalls = RunCalls();
+  return RunRoutines() || ranCalls;
+}
+
+std::optional<double> Scheduler::NextDueTime() const {
+  std::optional<double> first;
+  const auto consider = [&first](std::optional<double> time) {
+    if (time && (!first || *time < *first)) first = time;
+  };
+  for (const auto& call : m_calls) {
+    if (!call->isOver && call->owner) consider(call->due);
+  }
+  for (const auto& routine : m_routines) {
+    if (!routine->HasEnded()) consider(routine->runner.CurrentWait().NextCheck());
+  }
+  return first;
 }
 
 // Both loops go by index, because a callback may add to the list.
-void Scheduler::RunCalls() {
+bool Scheduler::RunCalls() {
   const Clock& clock = Shared<Clock>();
+  bool ran = false;
   for (std::size_t i = 0, count = m_calls.size(); i < count; ++i) {
     Call& call = *m_calls[i];
     while (!call.isOver && call.owner && call.frame < clock.Frame() && call.due <= clock.GameTime() + Clock::kSlack) {
       m_runningCallDue = call.due;
       call.isOver = call.interval <= 0;
       call.due += call.interval;
+      ran = true;
       Guarded(call.name, call.callback);
     }
   }
   m_runningCallDue.reset();
+  return ran;
 }
 
-void Scheduler::RunRoutines() {
+bool Scheduler::RunRoutines() {
+  bool stepped = false;
   for (std::size_t i = 0, count = m_routines.size(); i < count; ++i) {
     RunningRoutine& routine = *m_routines[i];
     if (routine.HasEnded()) continue;
     const bool isSound = Guarded(routine.host->Owner()->Name(), [&] {
-      if (routine.runner.CurrentWait().IsOver()) routine.runner.Step();
+      if (!routine.runner.CurrentWait().IsOver()) return;
+      stepped = true;
+      routine.runner.Step();
     });
     if (!isSound) routine.isStopped = true;
   }
+  return stepped;
 }
 
 void Scheduler::Sweep() {

@@ -32,8 +32,11 @@ class Scheduler {
   void CancelCalls(Ref<Component> owner, std::string_view name);
   bool HasCall(Ref<Component> owner, std::string_view name) const;
 
-  void RunDue();
+  // Whether it ran any call or stepped any routine.
+  bool RunDue();
   void Sweep();
+  // The game time of the first call or wait that may be due. Waits for a bare condition count for nothing.
+  std::optional<double> NextDueTime() const;
 
  private:
   struct Call {
@@ -46,8 +49,8 @@ class Scheduler {
     bool isOver = false;
   };
 
-  void RunCalls();
-  void RunRoutines();
+  bool RunCalls();
+  bool RunRoutines();
 
   std::vector<std::shared_ptr<RunningRoutine>> m_routines;
   std::vector<std::unique_ptr<Call>> m_calls;

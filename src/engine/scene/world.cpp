@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/faults.h"
+#include "engine/scene/clock.h"
 #include "engine/shared_state.h"
 
 namespace skarnel {
@@ -47,35 +48,61 @@ void World::Enlist(Component& component) {
   if (component.m_hasUpdate && !std::exchange(component.m_isListedForUpdate, true)) m_toUpdate.emplace_back(&component);
 }
 
+void World::WantFrameIn(double seconds) {
+  if (!m_wakeIn || seconds < *m_wakeIn) m_wakeIn = seconds;
+}
+
+std::optional<double> World::SecondsToNextFrame() const {
+  if (m_wantsFrame) return 0;
+  std::optional<double> first = m_wakeIn;
+  const auto consider = [&first](std::optional<double> seconds) {
+    if (seconds && (!first || *seconds < *first)) first = seconds;
+  };
+  const Clock& clock = Shared<Clock>();
+  consider(clock.SecondsToNextTimer());
+  // In the background game time stands still, and with it whatever waits for it.
+  if (const auto due = m_scheduler.NextDueTime(); due && !clock.IsPaused()) consider(*due - clock.GameTime());
+  for (const auto& source : m_wakeSources) consider(source());
+  return first ? std::optional(std::max(*first, 0.0)) : std::nullopt;
+}
+
 void World::BeginFrame() {
+  // A frame of work is followed by another, so that conditions that it met are seen, whatever the order of the checks.
+  m_wantsFrame = false;
+  m_wakeIn.reset();
   for (const auto& hook : std::vector(m_frameHooks)) Guarded("frame hook", hook);
-  RunStarts();
+  if (RunStarts()) m_wantsFrame = true;
 }
 
 void World::RunFrame() {
-  RunStarts();
+  if (RunStarts()) m_wantsFrame = true;
   RunUpdates();
-  m_scheduler.RunDue();
+  if (m_scheduler.RunDue()) m_wantsFrame = true;
 }
 
 void World::EndFrame() {
   // Starts run once more, so that nothing is drawn before it has been set up.
-  RunStarts();
-  DestroyDoomed();
+  bool didWork = RunStarts();
+  didWork = DestroyDoomed() || didWork;
   if (m_nextScene) {
     SwitchScene(*std::exchange(m_nextScene, std::nullopt));
     RunStarts();
+    didWork = true;
   }
   m_scheduler.Sweep();
+  if (didWork) m_wantsFrame = true;
 }
 
-void World::RunStarts() {
+bool World::RunStarts() {
+  bool ran = false;
   while (!m_toStart.empty()) {
     for (const Ref<Component>& component : std::exchange(m_toStart, {})) {
       if (!component || !component->m_isLive || std::exchange(component->m_isStarted, true)) continue;
+      ran = true;
       component->CallHook(&Component::Start);
     }
   }
+  return ran;
 }
 
 void World::RunUpdates() {
@@ -91,12 +118,16 @@ void World::RunUpdates() {
   });
 }
 
-void World::DestroyDoomed() {
+bool World::DestroyDoomed() {
+  bool destroyed = false;
   while (!m_doomed.empty()) {
     for (const Ref<Object>& object : std::exchange(m_doomed, {})) {
-      if (object) DestroyNow(*object);
+      if (!object) continue;
+      destroyed = true;
+      DestroyNow(*object);
     }
   }
+  return destroyed;
 }
 
 void World::DestroyNow(Object& object) {

@@ -33,13 +33,24 @@ class World {
   // Called at the start of every frame: how services outside the scene are polled.
   void AddFrameHook(std::function<void()> hook) { m_frameHooks.push_back(std::move(hook)); }
 
+  // Between frames the main loop sleeps until something is due; these say what is, and each frame asks anew.
+  // Something moves, or work was done whose effects the next frame must see: that frame comes at the display's rate.
+  void WantFrame() { m_wantsFrame = true; }
+  // Something is due in that many seconds of real time.
+  void WantFrameIn(double seconds);
+  // Asked after every frame, for what a service outside the scene awaits: seconds of real time, or none.
+  void AddWakeSource(std::function<std::optional<double>()> source) { m_wakeSources.push_back(std::move(source)); }
+  // Seconds of real time from this frame to the next one that is needed: 0 for the next the display can show, none
+  // for when input comes.
+  std::optional<double> SecondsToNextFrame() const;
+
   void RequestQuit() { m_wantsQuit = true; }
   bool WantsQuit() const { return m_wantsQuit; }
 
   // The invisible parent of all root objects.
   Object& Root() const { return *m_root; }
 
-  void MarkChanged() { m_hasChanged = true; }
+  void MarkChanged() { m_hasChanged = m_wantsFrame = true; }
   // Whether anything on screen has changed since this was last asked.
   bool TakeChanged() { return std::exchange(m_hasChanged, false); }
 
@@ -57,9 +68,9 @@ class World {
 
   bool HoldWhileBuilding(Ref<Component> component);
   void Enlist(Component& component);
-  void RunStarts();
+  bool RunStarts();
   void RunUpdates();
-  void DestroyDoomed();
+  bool DestroyDoomed();
   void DestroyNow(Object& object);
   void SwitchScene(const std::string& name);
   void Broadcast(const std::function<void(Component&)>& send);
@@ -70,6 +81,9 @@ class World {
   std::string m_sceneName;
   std::optional<std::string> m_nextScene;
   std::vector<std::function<void()>> m_frameHooks;
+  std::vector<std::function<std::optional<double>()>> m_wakeSources;
+  std::optional<double> m_wakeIn;
+  bool m_wantsFrame = true;
   std::vector<Ref<Component>> m_held;
   std::vector<Ref<Component>> m_toStart;
   std::vector<Ref<Component>> m_toUpdate;

@@ -4,6 +4,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/random.h"
+#include "engine/scene/world.h"
 #include "engine/shared_state.h"
 
 namespace skarnel {
@@ -34,6 +35,9 @@ void ParticleEmitter::Update() {
   Emit(static_cast<int>(m_owed));
   m_owed -= std::floor(m_owed);
 
+  if (m_settings.rate > 0 && !Shared<Clock>().IsPaused()) {
+    Shared<World>().WantFrameIn((1 - m_owed) / m_settings.rate);
+  }
   if (m_particles.empty()) return;
   for (Particle& particle : m_particles) {
     particle.age += seconds;

@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "engine/shared_state.h"
 #include "engine/ui/panel.h"
 
@@ -54,6 +55,7 @@ void ScrollView::Update() {
     MoveTo(m_offset + glide, maxOffset);
   }
   if (barTrack) PlaceThumb(maxOffset);
+  if (m_speed != 0 && !m_isDragging && !Shared<Clock>().IsPaused()) Shared<World>().WantFrame();
 }
 
 void ScrollView::OnDisable() {

@@ -3,6 +3,7 @@
 #include "engine/faults.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "engine/shared_state.h"
 #include "engine/ui/sprite.h"
 
@@ -23,10 +24,15 @@ void SpriteAnimation::Play(const std::string& prefix, float framesPerSecond, boo
 
 void SpriteAnimation::Update() {
   if (m_frames.empty()) return;
-  m_elapsed += Shared<Clock>().Delta();
+  const Clock& clock = Shared<Clock>();
+  m_elapsed += clock.Delta();
   const auto frame = static_cast<std::size_t>(m_elapsed * m_framesPerSecond);
   Show(m_loops ? frame % m_frames.size() : std::min(frame, m_frames.size() - 1));
-  if (!m_loops && frame >= m_frames.size()) Stop();
+  if (!m_loops && frame >= m_frames.size()) return Stop();
+  // Between two pictures nothing changes, so the next frame can wait for the next picture.
+  if (!clock.IsPaused() && m_framesPerSecond > 0) {
+    Shared<World>().WantFrameIn(static_cast<double>(frame + 1) / m_framesPerSecond - m_elapsed);
+  }
 }
 
 void SpriteAnimation::Show(std::size_t frame) { Owner()->Get<Sprite>()->SetSprite(m_frames[frame]); }

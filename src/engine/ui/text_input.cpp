@@ -2,6 +2,7 @@
 
 #include "engine/scene/clock.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/world.h"
 #include "engine/shared_state.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/utf8.h"
@@ -62,7 +63,9 @@ void TextInput::Update() {
   if (!input.Typing().empty()) Show();
   if (m_value != before && onChange) onChange();
   const double sinceEdit = Shared<Clock>().RealTime() - m_lastEditTime;
+  const double intoBlink = std::fmod(sinceEdit, kBlinkSeconds / 2);
   caret->SetAlpha(std::fmod(sinceEdit, kBlinkSeconds) < kBlinkSeconds / 2 ? 1 : 0);
+  Shared<World>().WantFrameIn(kBlinkSeconds / 2 - intoBlink);
 }
 
 void TextInput::Insert(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "engine/faults.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "engine/shared_state.h"
 #include "engine/ui/widget.h"
 
@@ -89,6 +90,7 @@ void Tweener::Restart(float seconds) {
 void Tweener::Update() {
   // Its first step is in the next frame, so that it ends together with a wait of the same length.
   const Clock& clock = Shared<Clock>();
+  if (ignoresTimeScale || !clock.IsPaused()) Shared<World>().WantFrame();
   if (clock.Frame() == m_startFrame) return;
   m_elapsed += ignoresTimeScale ? clock.RealDelta() : clock.Delta();
   const float running = m_elapsed - delay;

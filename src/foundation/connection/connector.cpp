@@ -44,6 +44,9 @@ void Connector::Update() {
   const auto isBetweenScenes = [] { return Shared<World>().IsLoadPending(); };
   // Held for the whole call, because a listener may drop or replace the client.
   if (const auto polled = m_client) polled->ProcessEvents(Shared<Clock>().RealTime(), isBetweenScenes);
+  if (m_client) {
+    if (const auto due = m_client->SecondsToNextCheck()) Shared<World>().WantFrameIn(*due);
+  }
 }
 
 void Connector::OnApplicationQuit() { disconnect(); }

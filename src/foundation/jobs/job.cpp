@@ -94,6 +94,7 @@ Routine Job::DoWork(std::shared_ptr<State> state) {
   } forgetSubscribers{*state};
   RoutineRunner runner(std::move(state->routine));
   const std::function<bool()> canGoOn = [&runner] { return runner.IsDone() || runner.CurrentWait().IsOver(); };
+  const Wait::WakeTime wakeTime = [&runner] { return runner.CurrentWait().NextCheck(); };
 
   co_await NextFrame();
   while (state->isRunning) {
@@ -102,7 +103,7 @@ Routine Job::DoWork(std::shared_ptr<State> state) {
     } else if (runner.IsDone()) {
       state->Kill();  // The routine belongs to a component that has been destroyed under it.
     } else if (runner.Step(); !runner.IsDone()) {
-      co_await Until(canGoOn);
+      co_await Until(canGoOn, wakeTime);
     } else {
       co_await RunChildJobs(state);
       state->isRunning = false;

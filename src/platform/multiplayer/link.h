@@ -32,6 +32,9 @@ class Link {
   // Lines go in and come out without their line break. What arrived before the link closed can still be received.
   virtual void Send(std::string_view line) = 0;
   virtual std::optional<std::string> Receive() = 0;
+
+  // A socket cannot wake the main loop, so a link over one is polled in every frame. One in memory is not.
+  virtual bool NeedsPolling() const { return true; }
 };
 
 // The way to the table server. The application provides one: a TcpNetwork, or a MemoryNetwork of its own.

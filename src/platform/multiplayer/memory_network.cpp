@@ -28,6 +28,8 @@ class MemoryLink final : public Link {
   }
 
   std::optional<std::string> Receive() override { return m_peer ? m_peer->NextLine() : std::nullopt; }
+  // The server's lines are news that wakes the main loop.
+  bool NeedsPolling() const override { return false; }
 
  private:
   std::unique_ptr<MemoryPeer> m_peer;

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "protocol/lines.h"
@@ -59,6 +60,18 @@ void MultiplayerClient::ProcessEvents(double now, const std::function<bool()>& i
   ReceiveLines(isBusy);
   if (IsConnected() && m_link->CurrentState() == Link::State::Closed) Fail(m_link->Error());
   if (m_link) KeepAlive();
+}
+
+std::optional<double> MultiplayerClient::SecondsToNextCheck() const {
+  if (!m_link) return std::nullopt;
+  if (m_link->NeedsPolling() || m_phase == Phase::Connecting || m_phase == Phase::Encrypting) return 0;
+  std::optional<double> next;
+  if (m_phase == Phase::Ready) next = m_lastPing + protocol::kPingSeconds - m_now;
+  if (m_waitingSince) {
+    const double timeOut = *m_waitingSince + kAnswerSeconds - m_now;
+    next = next ? std::min(*next, timeOut) : timeOut;
+  }
+  return next;
 }
 
 void MultiplayerClient::FollowSetUp() {

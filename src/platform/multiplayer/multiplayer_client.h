@@ -42,6 +42,8 @@ class MultiplayerClient {
   void Disconnect();
   // The server's messages stay queued for as long as `isBusy` says so.
   void ProcessEvents(double now, const std::function<bool()>& isBusy = {});
+  // Seconds after the last ProcessEvents until the next one has work: a ping, a time-out, or a link to poll.
+  std::optional<double> SecondsToNextCheck() const;
 
   bool IsConnecting() const { return m_phase == Phase::Connecting; }
   bool IsConnected() const { return m_phase != Phase::Offline && m_phase != Phase::Connecting; }

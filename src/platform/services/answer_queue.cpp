@@ -1,5 +1,6 @@
 #include "platform/services/answer_queue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/faults.h"
@@ -18,6 +19,10 @@ void AnswerQueue::Deliver() {
       Guarded("a service's answer", entry.answer);
     }
   }
+}
+
+bool AnswerQueue::HasAnswerDue() const {
+  return std::ranges::any_of(m_entries, [](const Entry& entry) { return !entry.awaited || entry.awaited->isDone; });
 }
 
 }  // namespace skarnel::platform

@@ -16,6 +16,7 @@ class AnswerQueue {
 
   // Runs the answers that are due; called once a frame.
   void Deliver();
+  bool HasAnswerDue() const;
 
  private:
   struct Entry {

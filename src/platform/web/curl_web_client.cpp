@@ -118,6 +118,8 @@ class CurlWebClient final : public WebClient {
   WebTransfer Send(WebRequest request) override { return Begin(std::move(request), Purpose::kFetch); }
   WebTransfer Ping(const std::string& address) override { return Begin({.url = "http://" + address}, Purpose::kPing); }
 
+  bool IsBusy() const override { return !m_exchanges.empty(); }
+
   void Poll() override {
     if (m_exchanges.empty()) return;
     DropThoseOver();

@@ -52,6 +52,8 @@ class WebClient {
 
   // Moves the requests on; called once a frame.
   virtual void Poll() = 0;
+  // Whether a request is under way. A socket cannot wake the main loop, so a busy client is polled in every frame.
+  virtual bool IsBusy() const { return true; }
 };
 
 // Over libcurl, which it sets up at the first request. A ping is a TCP connection (to port 80 unless one is named),

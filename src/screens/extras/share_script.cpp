@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -47,7 +48,10 @@ bool KeepPicture(const platform::WebResponse& download, const fs::path& file) {
 }
 
 Wait RealSeconds(double seconds) {
-  return Until([end = Shared<Clock>().RealTime() + seconds] { return Shared<Clock>().RealTime() >= end; });
+  // The clock's timer wakes a sleeping main loop, which a bare condition would not.
+  const auto isOver = std::make_shared<bool>(false);
+  Shared<Clock>().After(seconds, [isOver] { *isOver = true; });
+  return Until([isOver] { return *isOver; });
 }
 
 void SendIntent(platform::NativeBridge& bridge, const fs::path& picture, const std::string& text) {
