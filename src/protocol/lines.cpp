@@ -6,8 +6,10 @@ Json ParseJson(std::string_view text) {
   // The parser takes a zero byte for the end of its input, and would overlook whatever follows.
   if (text.find('\0') != std::string_view::npos) throw MalformedMessage("the message is not JSON");
   // Copying and printing a value recurse, so depth is refused before the value exists.
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw MalformedMessage("the message is nested too deeply");
+  // `depth` counts the containers around an event, so one that opens is a level deeper than its own event says.
+  const auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (depth + (opens ? 1 : 0) > kMaxDepth) throw MalformedMessage("the message is nested too deeply");
     return true;
   };
   // The parser's own errors quote the input, which may hold a token.

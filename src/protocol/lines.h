@@ -14,8 +14,8 @@ inline constexpr std::size_t kMaxLineToServer = 4 * 1024;
 inline constexpr std::size_t kMaxLineToClient = 64 * 1024;
 inline constexpr int kMaxDepth = 16;
 
-// JSON from a peer, also where it travels inside a text. Broken JSON, invalid UTF-8 and nesting deeper than kMaxDepth
-// throw MalformedMessage.
+// JSON from a peer, also where it travels inside a text. Broken JSON, invalid UTF-8 and more than kMaxDepth objects
+// and arrays inside one another throw MalformedMessage.
 Json ParseJson(std::string_view text);
 
 // One message: a line that holds a JSON object. Object::Dump is the way back.

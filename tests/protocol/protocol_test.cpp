@@ -37,6 +37,22 @@ TEST(Lines, HostileLinesAreRefused) {
   for (const std::string& line : lines) EXPECT_THROW(ParseLine(line), MalformedMessage) << line.substr(0, 20);
 }
 
+TEST(Lines, SixteenLevelsOfNestingPassAndSeventeenDoNot) {
+  // `levels` containers from the outer object down, then the innermost one: an empty one is a level as much as a full
+  // one.
+  const auto nested = [](int levels, std::string_view innermost) {
+    std::string line = "{\"op\":\"ping\",\"a\":";
+    for (int level = 2; level <= levels; ++level) line += level % 2 == 0 ? "[" : "{\"b\":";
+    line += innermost;
+    for (int level = levels; level >= 2; --level) line += level % 2 == 0 ? "]" : "}";
+    return line + "}";
+  };
+  for (const std::string_view innermost : {"[]", "{}", "[1]", "{\"c\":1}"}) {
+    EXPECT_NO_THROW(ParseLine(nested(kMaxDepth - 1, innermost))) << innermost;
+    EXPECT_THROW(ParseLine(nested(kMaxDepth, innermost)), MalformedMessage) << innermost;
+  }
+}
+
 TEST(Lines, ReaderJoinsPiecesAndRefusesALongLineBeforeItEnds) {
   LineReader reader(4);
   reader.Append("ab");
