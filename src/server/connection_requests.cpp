@@ -50,6 +50,8 @@ void Connection::Login(const protocol::Object& params) {
   const std::string token = params.GetText("utoken");
   try {
     SignIn(token);
+  } catch (const UnreadableAccount& unreadable) {
+    return refuse(unreadable.what());
   } catch (const std::exception& error) {
     m_services.ReportFault("a login failed", error);
     return refuse("The accounts are not available");

@@ -111,6 +111,21 @@ TEST_F(SignInTest, ARefusedOrEndedLoginDisconnectsAndOffersTheButton) {
   EXPECT_EQ(server.ConnectionCount(), 3);
 }
 
+TEST_F(SignInTest, ARefusedLoginShowsItsReasonAndOneWayBack) {
+  server.answersRequests = false;
+  OpenHome();
+  server.Push({{"ev", "loginError"}, {"errorMessage", "Too many new accounts"}});
+  player.Wait(7);
+  player.Shot("login-refused");
+  EXPECT_EQ(player.TextOf("lbl_ConnectingInfo"), "Too many new accounts");
+  EXPECT_TRUE(player.CanTap("ReConnectButton"));
+  EXPECT_FALSE(player.Sees("Connection Lost"));
+
+  server.answersRequests = true;
+  player.Tap("ReConnectButton");
+  player.WaitFor("Signing in to account", 1);
+}
+
 TEST_F(SignInTest, AHomeScreenThatIsGoneHearsNothing) {
   SignIn();
   Shared<World>().AddScene("Elsewhere", [](Ref<Object>) {});

@@ -1,7 +1,9 @@
 #include "server/accounts/accounts.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +45,54 @@ TEST(Accounts, ADamagedFileIsKeptAndPlayersStartAfresh) {
     client.Login("token");
     EXPECT_EQ(client.Chips(), 100000);
     EXPECT_TRUE(Content(file.string() + suffix) == damaged) << suffix;
+  }
+}
+
+TEST(Accounts, OnlyTheirOwnerCanReadThemFromTheStart) {
+  const mode_t umaskBefore = umask(022);
+  const test::TempDir home;
+  const fs::path folder = home.Path() / "skarnel" / "server";
+  const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  constexpr fs::perms kPrivateFile = fs::perms::owner_read | fs::perms::owner_write;
+  {
+    Accounts accounts(folder);
+    accounts.Create({}, "token");
+    EXPECT_EQ(modeOf(folder), fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(folder / "accounts.db-wal"));
+    for (const fs::directory_entry& file : fs::directory_iterator(folder))
+      EXPECT_EQ(modeOf(file), kPrivateFile) << file;
+  }
+  // As an earlier version left them.
+  fs::permissions(folder / Accounts::kFileName, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  const Accounts again(folder);
+  EXPECT_EQ(modeOf(folder / Accounts::kFileName), kPrivateFile);
+  umask(umaskBefore);
+}
+
+TEST(Accounts, AStoredValueOutOfRangeRefusesTheLoginAndStaysAsItIs) {
+  const test::TempDir folder;
+  const std::string file = (folder.Path() / Accounts::kFileName).string();
+  const std::pair<const char*, const char*> damages[] = {
+      {"chips", "3000000000"}, {"gold", "2147483648"}, {"highest_chips", "-5"}, {"best_win", "1e20"},
+      {"avatar", "99"},        {"named", "'yes'"},     {"last_login", "'x'"},   {"name", "X'41'"},
+  };
+  for (const auto& [column, value] : damages) {
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+    Accounts(folder.Path()).Create({}, "token");
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec(fmt::format("UPDATE accounts SET {} = {}", column, value));
+
+    {
+      test::TestServer server({.dataDir = folder.Path()});
+      const protocol::Object answer = server.Connect().Login("token").at(0);
+      EXPECT_EQ(answer.GetText("ev"), "loginError") << column;
+      EXPECT_EQ(answer.GetText("errorMessage"), "This account cannot be read; ask the host");
+      EXPECT_EQ(server.Connect().Login().at(0).GetText("ev"), "login");
+    }
+    SQLite::Database stored(file, SQLite::OPEN_READONLY);
+    EXPECT_EQ(stored.execAndGet(fmt::format("SELECT quote({}) FROM accounts WHERE id = 1", column)).getString(),
+              value == std::string_view("1e20") ? "1.0e+20" : value)
+        << column;
   }
 }
 

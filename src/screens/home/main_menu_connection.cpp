@@ -91,7 +91,9 @@ void MainMenuScript::onConnectionFailed(const ClientEvent& /*evt*/) {
 
 void MainMenuScript::onConnectionLost(const ClientEvent& evt) { onConnectionFailed(evt); }
 
-void MainMenuScript::onLoginFailed(const ClientEvent& /*evt*/) {
+// The server's reason takes the place of "Logging In", which would be untrue from now on.
+void MainMenuScript::onLoginFailed(const ClientEvent& evt) {
+  lbl_ConnectingInfo->SetText(evt.errorMessage.empty() ? "Login failed!" : evt.errorMessage);
   Connector::Instance()->disconnect();
   OfferReconnect("login failed");
 }
@@ -113,9 +115,12 @@ void MainMenuScript::ReConnectButtonOnTap() {
   m_ReConnectButton->SetActive(false);
 }
 
-// Its alert is the only way back to a server from a failed connection, so an answered question must not end the watch.
+// Its alert is the way back from a failed connection that left no Reconnect button, so an answered question must not
+// end the watch.
 Routine MainMenuScript::CheckConectionStatus(float delay) {
-  const auto onLost = [alert = alertPopupScript] {
+  const auto onLost = [alert = alertPopupScript, button = m_ReConnectButton] {
+    // The connecting screen offers its own way back already; a second one over it would only confuse.
+    if (button->IsActiveInHierarchy()) return;
     ShowConnectionLost(alert,
                        [] { Util::LeaveRoom(Constant::ROOM_SKARNEL, Constant::HOME_SKARNEL, scenes::kSkarnelMain); });
   };

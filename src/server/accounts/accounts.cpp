@@ -1,13 +1,21 @@
 #include "server/accounts/accounts.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace skarnel::server {
@@ -62,7 +70,31 @@ void Bind(SQLite::Statement& statement, const Account& account, const Key& key) 
   statement.bind(10, key);
 }
 
+// Names, balances and token hashes are for the owner alone. SQLite gives its -wal and -shm the mode of the database, so
+// the file is made private before SQLite opens it.
+void MakePrivate(const std::string& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot open {}: {}", file, std::strerror(errno)));
+  const int failure = fchmod(descriptor, 0600) == 0 ? 0 : errno;
+  close(descriptor);
+  if (failure != 0) spdlog::warn("server: cannot make {} private: {}", file, std::strerror(failure));
+  for (const char* sidecar : {"-wal", "-shm"}) {
+    if (chmod((file + sidecar).c_str(), 0600) != 0 && errno != ENOENT) {
+      spdlog::warn("server: cannot make {}{} private: {}", file, sidecar, std::strerror(errno));
+    }
+  }
+}
+
+// Its parents get the usual mode, as they may be the user's own.
+void MakePrivateFolder(const fs::path& folder) {
+  if (folder.has_parent_path()) fs::create_directories(folder.parent_path());
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    throw std::runtime_error(fmt::format("cannot make {}: {}", folder.string(), std::strerror(errno)));
+  }
+}
+
 std::unique_ptr<SQLite::Database> Open(const std::string& file) {
+  if (file != ":memory:") MakePrivate(file);
   auto database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   database->exec(kSetUp);
   const std::string verdict = database->execAndGet("PRAGMA integrity_check(1)").getString();
@@ -86,7 +118,7 @@ std::string SetAside(const std::string& file) {
 }
 
 std::unique_ptr<SQLite::Database> OpenInFolder(const fs::path& folder) {
-  fs::create_directories(folder);
+  MakePrivateFolder(folder);
   const std::string file = fs::absolute(folder / Accounts::kFileName).string();
   try {
     return Open(file);
@@ -98,6 +130,45 @@ std::unique_ptr<SQLite::Database> OpenInFolder(const fs::path& folder) {
   }
   return Open(file);
 }
+
+// A row read whole: a value that is not what the server writes is never cut down to fit, but reported.
+class StoredRow {
+ public:
+  explicit StoredRow(SQLite::Statement& row) : m_row(row) {}
+
+  int Whole(const char* column, int lowest, int highest) const {
+    const SQLite::Column value = m_row.getColumn(column);
+    if (value.getType() != SQLITE_INTEGER) Reject(column, fmt::format("{}, not a whole number", value.getText()));
+    const std::int64_t whole = value.getInt64();
+    if (whole < lowest || whole > highest) {
+      Reject(column, fmt::format("{}, outside {} to {}", whole, lowest, highest));
+    }
+    return static_cast<int>(whole);
+  }
+  double Number(const char* column) const {
+    const SQLite::Column value = m_row.getColumn(column);
+    if (value.getType() != SQLITE_FLOAT && value.getType() != SQLITE_INTEGER) {
+      Reject(column, fmt::format("{}, not a number", value.getText()));
+    }
+    const double number = value.getDouble();
+    if (!std::isfinite(number)) Reject(column, "not finite");
+    return number;
+  }
+  std::string Text(const char* column) const {
+    const SQLite::Column value = m_row.getColumn(column);
+    if (value.getType() != SQLITE_TEXT) Reject(column, "not a text");
+    return value.getString();
+  }
+
+ private:
+  [[noreturn]] void Reject(const char* column, std::string_view what) const {
+    const std::int64_t id = m_row.getColumn("id").getInt64();
+    spdlog::error("server: account {} cannot be used: its {} is {}", id, column, what);
+    throw UnreadableAccount("This account cannot be read; ask the host");
+  }
+
+  SQLite::Statement& m_row;
+};
 
 }  // namespace
 
@@ -124,16 +195,17 @@ std::optional<Account> Accounts::Find(std::string_view token) {
   SQLite::Statement row(*m_database, FindQuery());
   row.bind(1, HashOf(token));
   if (!row.executeStep()) return std::nullopt;
-  return Account{.id = row.getColumn("id").getInt(),
-                 .name = row.getColumn("name").getString(),
-                 .named = row.getColumn("named").getInt() != 0,
-                 .avatar = row.getColumn("avatar").getInt(),
-                 .chips = row.getColumn("chips").getInt(),
-                 .gold = row.getColumn("gold").getInt(),
-                 .highestChips = row.getColumn("highest_chips").getInt(),
-                 .bestWin = row.getColumn("best_win").getInt(),
-                 .lastLogin = row.getColumn("last_login").getDouble(),
-                 .lastBonus = row.getColumn("last_bonus").getDouble()};
+  const StoredRow stored{row};
+  return Account{.id = stored.Whole("id", 1, std::numeric_limits<int>::max()),
+                 .name = stored.Text("name"),
+                 .named = stored.Whole("named", 0, 1) != 0,
+                 .avatar = stored.Whole("avatar", -1, kLastAvatar),
+                 .chips = stored.Whole("chips", 0, kMaxChips),
+                 .gold = stored.Whole("gold", 0, kMaxChips),
+                 .highestChips = stored.Whole("highest_chips", 0, kMaxChips),
+                 .bestWin = stored.Whole("best_win", 0, kMaxChips),
+                 .lastLogin = stored.Number("last_login"),
+                 .lastBonus = stored.Number("last_bonus")};
 }
 
 void Accounts::Save(const std::vector<Account>& accounts) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ class Database;
 }
 
 namespace skarnel::server {
+
+// An account on disk that holds a value the server does not write, most likely by hand. Nothing was changed.
+class UnreadableAccount : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // 128 random bits in hexadecimal. Never seeded: a repeated run must not hand out a token that is already taken.
 std::string NewToken();
@@ -31,6 +38,7 @@ class Accounts {
 
   // Gives the account back with its id.
   Account Create(Account account, std::string_view token);
+  // Throws UnreadableAccount, and logs the value, when a stored one is out of range or of the wrong type.
   std::optional<Account> Find(std::string_view token);
   // All of them or none.
   void Save(const std::vector<Account>& accounts);
