@@ -44,11 +44,20 @@ struct Crowd {
   std::vector<double> answerMs;
 };
 
+// Loopback has an address for every client, and the server holds each address to a few connections and accounts.
+tcp::endpoint OwnAddress(int client) {
+  constexpr int kHosts = 254;
+  const auto part = [](int value) { return static_cast<unsigned char>(1 + value % kHosts); };
+  return {asio::ip::address_v4({127, part(client / kHosts / kHosts), part(client / kHosts), part(client)}), 0};
+}
+
 // Plays a legal card between half a second and two seconds into each of its turns.
 class Client {
  public:
   Client(Crowd& crowd, int localId) : m_crowd(crowd), m_localId(localId) {
     ++m_crowd.connecting;
+    m_stream.lowest_layer().open(tcp::v4());
+    m_stream.lowest_layer().bind(OwnAddress(localId));
     m_stream.lowest_layer().async_connect(crowd.server, [this](asio::error_code error) {
       if (error) return OnHandshake(error);
       m_stream.lowest_layer().set_option(tcp::no_delay(true));

@@ -2,7 +2,7 @@
 # Prints every figure of docs/performance.md. Run it on an idle machine; once built, it takes about four minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-benches=(window_bench offline_bench live_bench)
+benches=(window_bench offline_bench live_bench flood_bench)
 tools/build.sh release "${benches[@]}"
 for bench in "${benches[@]}"; do
   echo "== $bench"

@@ -7,6 +7,8 @@ namespace skarnel::protocol {
 inline constexpr int kDefaultPort = 9933;
 inline constexpr double kPingSeconds = 5;
 inline constexpr double kSilenceSeconds = 20;
+// From connecting to a login that the server accepts.
+inline constexpr double kLoginSeconds = 5;
 
 inline constexpr char kZone[] = "BasicExamples";
 inline constexpr char kRoomGroup[] = "games";

@@ -18,9 +18,10 @@ constexpr double kLinesPerSecond = 30;
 
 }  // namespace
 
-Connection::Connection(ConnectionId id, const ServerOptions& options, Services& services, Lobby& lobby,
-                       std::function<void()> onNews)
+Connection::Connection(ConnectionId id, std::string_view address, const ServerOptions& options, Services& services,
+                       Lobby& lobby, std::function<void()> onNews)
     : m_id(id),
+      m_address(address),
       m_options(options),
       m_services(services),
       m_lobby(lobby),
@@ -29,7 +30,9 @@ Connection::Connection(ConnectionId id, const ServerOptions& options, Services& 
       m_timers(services.scheduler),
       m_lastHeard(services.scheduler.Now()),
       m_allowance(kBurstLines) {
-  if (options.dropSilentClients) WatchSilence();
+  if (!options.dropSilentClients) return;
+  WatchSilence();
+  AwaitLogin();
 }
 
 void Connection::Receive(std::string_view line) {
@@ -71,6 +74,13 @@ void Connection::WatchSilence() {
   const double left = m_lastHeard + protocol::kSilenceSeconds - m_services.scheduler.Now();
   if (left < 0.001) return HangUp("silence");
   m_timers.After(left, [this] { WatchSilence(); });
+}
+
+// A connection that never logs in only takes a place, so it gets little time, its handshake included.
+void Connection::AwaitLogin() {
+  m_timers.After(protocol::kLoginSeconds, [this] {
+    if (!m_user) HangUp("no login in time");
+  });
 }
 
 void Connection::HangUp(std::string_view reason) {

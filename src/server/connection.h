@@ -20,7 +20,7 @@ namespace skarnel::server {
 // One client, from its first line to its last: its limits, its login and its requests.
 class Connection {
  public:
-  Connection(ConnectionId id, const ServerOptions& options, Services& services, Lobby& lobby,
+  Connection(ConnectionId id, std::string_view address, const ServerOptions& options, Services& services, Lobby& lobby,
              std::function<void()> onNews);
 
   void Receive(std::string_view line);
@@ -34,6 +34,7 @@ class Connection {
   // Limits, in connection.cpp.
   std::optional<protocol::Object> Admit(std::string_view line);
   void WatchSilence();
+  void AwaitLogin();
   void HangUp(std::string_view reason);
   void SendError(std::string_view reason);
 
@@ -48,6 +49,7 @@ class Connection {
   Table& OwnTable() const;
 
   ConnectionId m_id;
+  std::string m_address;
   const ServerOptions& m_options;
   Services& m_services;
   Lobby& m_lobby;

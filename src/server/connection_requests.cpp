@@ -50,6 +50,8 @@ void Connection::Login(const protocol::Object& params) {
   const std::string token = params.GetText("utoken");
   try {
     SignIn(token);
+  } catch (const Refused& refusal) {
+    return refuse(refusal.what());
   } catch (const UnreadableAccount& unreadable) {
     return refuse(unreadable.what());
   } catch (const std::exception& error) {
@@ -76,6 +78,8 @@ void Connection::SignIn(std::string token) {
     account->lastLogin = m_services.WallTime();
     accounts.Save({*account});
   } else {
+    Require(m_services.guests.Take(m_address, m_services.scheduler.Now()),
+            "Too many new accounts; try again in a minute");
     token = NewToken();
     const std::string name = fmt::format("Guest{}", 1000 + m_services.chance.Index(9000));
     account = accounts.Create({.name = name, .lastLogin = m_services.WallTime()}, token);

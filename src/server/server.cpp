@@ -14,10 +14,10 @@ Server::Server(const ServerOptions& options)
 
 Server::~Server() = default;
 
-ConnectionId Server::Open() {
+ConnectionId Server::Open(std::string_view address) {
   const ConnectionId id = ++m_lastId;
   const auto onNews = [this, id] { m_news.insert(id); };
-  m_connections.emplace(id, std::make_unique<Connection>(id, m_options, *m_services, *m_lobby, onNews));
+  m_connections.emplace(id, std::make_unique<Connection>(id, address, m_options, *m_services, *m_lobby, onNews));
   return id;
 }
 

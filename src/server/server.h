@@ -36,7 +36,9 @@ class Server {
   explicit Server(const ServerOptions& options);
   ~Server();
 
-  ConnectionId Open();
+  // `address` is where the connection comes from, for the limits that count per address; empty for the game's own
+  // player.
+  ConnectionId Open(std::string_view address = {});
   void Feed(ConnectionId id, std::string_view line);
   std::vector<std::string> Take(ConnectionId id);
   // False once the server has hung up. Its last lines can still be taken; then Close the connection.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/accounts/accounts.h"
+#include "server/accounts/guest_quota.h"
 #include "server/chance.h"
 #include "server/scheduler.h"
 
@@ -16,6 +17,7 @@ struct Services {
   Scheduler scheduler;
   Chance chance;
   Accounts accounts;
+  GuestQuota guests;
   double startTime = 0;
   int lastTableId = 0;
   int lastBotId = 0;  // Counts down, so that no bot has a user's id.

@@ -53,13 +53,58 @@ TEST(Limits, AFloodIsClosedButQuickPlayIsNot) {
 
 TEST(Limits, TwentySecondsOfSilenceClose) {
   TestServer server({.seed = 1});
-  TestClient& client = server.Connect();
+  TestClient& client = server.SignIn();
   server.Run(19);
   client.SendLine(kPing);
   server.Run(19.5);
   EXPECT_TRUE(client.IsOpen());
   server.Run(1);
   EXPECT_FALSE(client.IsOpen());
+}
+
+TEST(Limits, OnlyALoginKeepsAConnectionPastItsFirstSeconds) {
+  TestServer server({.appKey = "key", .seed = 1});
+  TestClient& player = server.Connect();
+  TestClient& idle = server.Connect();
+  TestClient& refused = server.Connect();
+  server.Run(4);
+  player.Send({{"op", "login"}, {"params", Object{{"appId", "key"}}}});
+  idle.SendLine(kPing);
+  EXPECT_EQ(refused.Login().at(0).GetText("ev"), "loginError");
+  server.Run(0.9);
+  EXPECT_TRUE(idle.IsOpen() && refused.IsOpen());
+  server.Run(0.2);
+  EXPECT_TRUE(player.IsOpen());
+  EXPECT_FALSE(idle.IsOpen());
+  EXPECT_FALSE(refused.IsOpen());
+}
+
+TEST(Limits, OneAddressOpensOnlyAFewGuestAccountsAMinute) {
+  TestServer server;
+  const std::string known = NewToken();
+  server.core.StoredAccounts().Create({.name = "Ada"}, known);
+  const auto opened = [&](std::string_view address, int tries, double pause = 0) {
+    int count = 0;
+    for (int i = 0; i < tries; ++i) {
+      const Object answer = server.Connect(address).Login().at(0);
+      if (answer.GetText("ev") == "login") {
+        ++count;
+      } else {
+        EXPECT_EQ(answer.GetText("errorMessage"), "Too many new accounts; try again in a minute");
+      }
+      server.core.Advance(pause);
+    }
+    return count;
+  };
+
+  EXPECT_EQ(opened("198.51.100.7", 50), 5);
+  EXPECT_EQ(opened("198.51.100.8", 1), 1);
+  EXPECT_EQ(opened("", 50), 50);  // The game's own player.
+  EXPECT_EQ(server.Connect("198.51.100.7").Login(known).at(0).GetText("ev"), "login");
+  // A try every half second for a minute.
+  const int steady = opened("198.51.100.7", 120, 0.5);
+  EXPECT_GE(steady, 19);
+  EXPECT_LE(steady, 21);
 }
 
 TEST(Limits, AReaderThatFallsBehindLosesItsSeatAndTheGameGoesOn) {

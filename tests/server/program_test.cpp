@@ -1,8 +1,20 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "support/remote.h"
 #include "support/server_process.h"
@@ -18,6 +30,52 @@ using State = platform::Link::State;
 std::string Content(const fs::path& file) {
   std::ifstream input(file);
   return {std::istreambuf_iterator<char>(input), {}};
+}
+
+// A TCP connection from one of loopback's many addresses that never says a word.
+class Bare {
+ public:
+  Bare(const char* from, int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    const bool bound = bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (!bound || connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      // The server may turn it away before connect() has even returned.
+      m_isReset = bound && errno == ECONNRESET;
+      if (m_isReset) return;
+      const std::string reason = std::strerror(errno);
+      close(m_socket);
+      throw std::runtime_error(fmt::format("cannot {} from {}: {}", bound ? "connect" : "bind", from, reason));
+    }
+  }
+  ~Bare() { close(m_socket); }
+  Bare(const Bare&) = delete;
+  Bare& operator=(const Bare&) = delete;
+
+  // Whether the server has hung up by then.
+  bool IsClosedWithin(std::chrono::milliseconds wait) const {
+    if (m_isReset) return true;
+    pollfd entry{.fd = m_socket, .events = POLLIN, .revents = 0};
+    if (poll(&entry, 1, static_cast<int>(wait.count())) <= 0) return false;
+    char byte = 0;
+    return recv(m_socket, &byte, 1, MSG_DONTWAIT) <= 0;
+  }
+
+ private:
+  int m_socket;
+  bool m_isReset = false;
+};
+
+// Loopback has an address for each of us: another run of these tests beside this one must not use up its ports.
+std::string OwnAddress(int network) {
+  const auto pid = static_cast<unsigned>(getpid());
+  return fmt::format("127.{}.{}.{}", network, (pid >> 8) % 256, pid % 256);
+}
+
+long CountClosed(const std::vector<std::unique_ptr<Bare>>& connections, std::chrono::milliseconds wait) {
+  return std::ranges::count_if(connections, [&](const auto& bare) { return bare->IsClosedWithin(wait); });
 }
 
 TEST(Program, StopsCleanlyAndKeepsItsAccountsAndCertificate) {
@@ -67,6 +125,51 @@ TEST(Program, StartsAGameWhileHostilePeersComeAndGo) {
 
   EXPECT_EQ(player.Await(802).GetObject("table").GetArray("players").Size(), 4);
   EXPECT_EQ(server.Stop(SIGTERM), 0) << Content(server.Log());
+}
+
+TEST(Program, OneAddressHoldsOnlyItsShareAndANewcomerStillLogsIn) {
+  using namespace std::chrono;
+  const test::TempDir folder;
+  test::ServerProcess server(folder.Path());
+  std::vector<std::unique_ptr<Bare>> held;
+  const std::string holder = OwnAddress(2);
+  const std::string attacker = OwnAddress(3);
+  for (int i = 0; i < 16'100; ++i) held.push_back(std::make_unique<Bare>(holder.c_str(), server.Port()));
+
+  // Meanwhile another address keeps trying to hold as many.
+  std::atomic<bool> done = false;
+  std::thread attack([&] {
+    std::vector<std::unique_ptr<Bare>> tries;
+    try {
+      for (int i = 0; i < 16'100 && !done; ++i)
+        tries.push_back(std::make_unique<Bare>(attacker.c_str(), server.Port()));
+    } catch (const std::runtime_error& error) {
+      ADD_FAILURE() << error.what();
+    }
+  });
+  const auto start = steady_clock::now();
+  Remote newcomer(server);
+  newcomer.Login("");
+  const auto waited = steady_clock::now() - start;
+  done = true;
+  attack.join();
+  EXPECT_LT(waited, 3s) << duration_cast<milliseconds>(waited).count() << " ms";
+
+  EXPECT_EQ(CountClosed(held, 0ms), std::ssize(held) - 32);
+  // The share itself goes once its login is overdue.
+  std::this_thread::sleep_for(5s);
+  EXPECT_EQ(CountClosed(held, 1s), std::ssize(held));
+  EXPECT_EQ(Remote(server).Login("").GetText("name").substr(0, 5), "Guest");
+  EXPECT_EQ(server.Stop(SIGTERM), 0) << Content(server.Log());
+}
+
+TEST(Program, OneAddressOpensOnlyAFewGuestAccountsAtOnce) {
+  const test::TempDir folder;
+  test::ServerProcess server(folder.Path());
+  for (int i = 0; i < 5; ++i) Remote(server).Login("");
+  Remote refused(server);
+  refused.Send(R"({"op":"login"})");
+  EXPECT_THAT(refused.AwaitEvent("loginError").GetText("errorMessage"), testing::HasSubstr("Too many new accounts"));
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ class Remote {
     Send(Object{{"op", "login"}, {"params", Object{{"utoken", token}}}}.Dump());
     return Await(1801).GetObject("profile");
   }
+  // The next event of this kind; throws when the link closes first.
+  Object AwaitEvent(std::string_view ev) {
+    Object event;
+    PollUntil([&] {
+      const std::optional<std::string> line = m_link->Receive();
+      event = line ? protocol::ParseLine(*line) : Object();
+      return event.GetText("ev") == ev || (!line && m_link->CurrentState() == State::Closed);
+    });
+    if (event.GetText("ev") != ev) throw NoAnswer(std::string(ev) + " did not come");
+    return event;
+  }
 
   // Throws when the link closes first.
   Object Await(int action) {

@@ -22,7 +22,8 @@ class TestClient {
  public:
   using Object = protocol::Object;
 
-  explicit TestClient(server::Server& server) : m_server(server), m_id(server.Open()) {}
+  explicit TestClient(server::Server& server, std::string_view address = {})
+      : m_server(server), m_id(server.Open(address)) {}
 
   // Each of these gives the events that answered it at once.
   std::vector<Object> SendLine(std::string_view line) {
@@ -115,7 +116,7 @@ class TestServer {
   explicit TestServer(const server::ServerOptions& options = {.seed = 1, .dropSilentClients = false}) : core(options) {}
   ~TestServer() { EXPECT_EQ(core.Faults(), expectedFaults); }
 
-  TestClient& Connect() { return m_clients.emplace_back(core); }
+  TestClient& Connect(std::string_view address = {}) { return m_clients.emplace_back(core, address); }
   // For example SignIn({.name = "Ada", .chips = 100}).
   TestClient& SignIn(const server::Account& account = {.name = "Tester"}) {
     const std::string token = server::NewToken();

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 #include <chrono>
 #include <csignal>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -21,15 +23,18 @@ using namespace std::chrono_literals;
 
 constexpr auto kTick = 10ms;
 constexpr auto kAcceptRetry = 200ms;
+// Enough for a household or a club behind one router, and a small share of the whole.
+constexpr std::size_t kMaxPerAddress = 32;
 // Kept small, so that a reader who falls behind fills the core's bounded outbox and not the kernel's memory.
 constexpr int kSendBufferBytes = 64 * 1024;
 
 struct Peer {
-  Peer(tcp::socket socket, asio::ssl::context& tls, ConnectionId connection)
-      : stream(std::move(socket), tls), id(connection) {}
+  Peer(tcp::socket socket, asio::ssl::context& tls, ConnectionId connection, std::string address)
+      : stream(std::move(socket), tls), id(connection), origin(std::move(address)) {}
 
   asio::ssl::stream<tcp::socket> stream;
   ConnectionId id;
+  std::string origin;
   protocol::LineReader reader{protocol::kMaxLineToServer};
   std::array<char, 1024> incoming{};
   std::string outgoing;  // Not empty while a write is under way.
@@ -44,6 +49,9 @@ asio::ssl::context MakeTls(const CertificateFiles& files) {
   // No client resumes a session, and remembering them costs memory per connection.
   SSL_CTX_set_session_cache_mode(tls.native_handle(), SSL_SESS_CACHE_OFF);
   SSL_CTX_set_num_tickets(tls.native_handle(), 0);
+  // A handshake costs the serving thread a key exchange. With the defaults it settled on P-384, which costs ten times
+  // more, and a client could ask for a costlier one still.
+  if (SSL_CTX_set1_groups_list(tls.native_handle(), "X25519:P-256") != 1) throw std::runtime_error("cannot set up TLS");
   asio::error_code error;
   tls.use_certificate_chain_file(files.certificate.string(), error);
   if (!error) tls.use_private_key_file(files.key.string(), asio::ssl::context::pem, error);
@@ -61,6 +69,18 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& host, int port) {
   } catch (const std::system_error& error) {
     throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, error.code().message()));
   }
+}
+
+// Whom the limits per address count: an IPv4 address, or an IPv6 network of 64 bits, which one subscriber gets whole.
+std::string OriginOf(const tcp::endpoint& endpoint) {
+  asio::ip::address address = endpoint.address();
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  }
+  if (address.is_v4()) return address.to_string();
+  asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 std::string ToText(const tcp::endpoint& endpoint) {
@@ -94,7 +114,7 @@ class TlsFront::Loop {
   void Accept() {
     m_acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
       if (!error && m_peers.size() < m_maxConnections) {
-        Greet(std::move(socket));
+        Admit(std::move(socket));
         return Accept();
       }
       spdlog::warn("server: turned a connection away: {}", error ? error.message() : "the server is full");
@@ -103,16 +123,35 @@ class TlsFront::Loop {
     });
   }
 
-  // The core knows the connection from now on, so its limit on silence also ends a handshake that stalls.
-  void Greet(tcp::socket socket) {
+  // One address gets only its share, so that nobody can fill the server alone.
+  void Admit(tcp::socket socket) {
+    asio::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error) return;
+    std::string origin = OriginOf(remote);
+    Share& share = m_shares[origin];
+    if (share.open < kMaxPerAddress) {
+      share.warned = false;
+      return Greet(std::move(socket), remote, std::move(origin));
+    }
+    if (!std::exchange(share.warned, true)) {
+      spdlog::warn("server: {} holds its share of connections; turning more away", origin);
+    }
+    // A reset leaves no closing socket behind on our side.
+    socket.set_option(asio::socket_base::linger(true, 0), error);
+    socket.close(error);
+  }
+
+  // The core knows the connection from now on, so its limits on time also end a handshake that stalls.
+  void Greet(tcp::socket socket, const tcp::endpoint& remote, std::string origin) {
     asio::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     socket.set_option(tcp::socket::send_buffer_size(kSendBufferBytes), ignored);
-    const std::string origin = ToText(socket.remote_endpoint(ignored));
     CatchUp();
-    const auto peer = std::make_shared<Peer>(std::move(socket), m_tls, m_core.Open());
+    const auto peer = std::make_shared<Peer>(std::move(socket), m_tls, m_core.Open(origin), std::move(origin));
     m_peers.emplace(peer->id, peer);
-    spdlog::info("server: connection {} from {}", peer->id, origin);
+    ++m_shares[peer->origin].open;
+    spdlog::info("server: connection {} from {}", peer->id, ToText(remote));
 
     peer->stream.async_handshake(asio::ssl::stream_base::server, [this, peer](asio::error_code error) {
       if (error) return Drop(*peer, "no TLS handshake");
@@ -159,6 +198,9 @@ class TlsFront::Loop {
 
   void Drop(Peer& peer, std::string_view reason) {
     if (m_peers.erase(peer.id) == 0) return;
+    if (const auto share = m_shares.find(peer.origin); share != m_shares.end() && --share->second.open == 0) {
+      m_shares.erase(share);
+    }
     if (m_core.IsOpen(peer.id)) spdlog::info("server: closing connection {}: {}", peer.id, reason);
     m_core.Close(peer.id);
     asio::error_code ignored;
@@ -187,6 +229,12 @@ class TlsFront::Loop {
   asio::steady_timer m_tick{m_io};
   asio::steady_timer m_acceptRetry{m_io};
   std::unordered_map<ConnectionId, PeerPtr> m_peers;
+
+  struct Share {
+    std::size_t open = 0;
+    bool warned = false;  // Once for each time that the address reaches its share.
+  };
+  std::unordered_map<std::string, Share> m_shares;
 };
 
 TlsFront::TlsFront(Server& core, const Options& options) : m_loop(std::make_unique<Loop>(core, options)) {}
