@@ -26,6 +26,18 @@ inline double CpuSeconds(pid_t process) {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
+// Of the main thread: each time it went to sleep or was put aside, which is once for every time it woke.
+inline double MainThreadSwitches(pid_t process) {
+  const std::string id = std::to_string(process);
+  std::ifstream status("/proc/" + id + "/task/" + id + "/status");
+  double switches = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.find("ctxt_switches:") == std::string::npos) continue;
+    switches += std::stod(line.substr(line.find(':') + 1));
+  }
+  return switches;
+}
+
 template <class Work>
 double SecondsOf(Work&& work) {
   const auto start = std::chrono::steady_clock::now();

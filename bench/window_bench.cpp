@@ -16,7 +16,8 @@ using test::ChildProcess;
 using namespace std::chrono_literals;
 
 constexpr int kLaunches = 15;
-constexpr auto kStillTime = 10s;
+constexpr int kStillLaunches = 3;
+constexpr auto kStillTime = 20s;
 
 // The medians of many launches.
 class Launches {
@@ -41,6 +42,48 @@ class Launches {
   std::vector<double> m_mebibytes;
 };
 
+// What a still screen costs: the main thread's wake-ups a second, and the share of a core that all threads take.
+struct Stillness {
+  explicit Stillness(pid_t process)
+      : m_process(process), m_switches(MainThreadSwitches(process)), m_cpuSeconds(CpuSeconds(process)) {}
+
+  double WakeUps() const { return (MainThreadSwitches(m_process) - m_switches) / kStillTime.count(); }
+  double Percent() const { return 100 * (CpuSeconds(m_process) - m_cpuSeconds) / kStillTime.count(); }
+
+ private:
+  pid_t m_process;
+  double m_switches;
+  double m_cpuSeconds;
+};
+
+// Each launch of the game at home beside a bare window with a texture, both still for the same stretch of time.
+void MeasureStillHome(const test::VirtualDisplay& display, const std::vector<std::string>& command) {
+  std::vector<double> wakeUps;
+  std::vector<double> percents;
+  std::vector<double> bareWakeUps;
+  std::vector<double> barePercents;
+  for (int i = 0; i < kStillLaunches; ++i) {
+    ChildProcess bare({test::BuiltProgram("bare_window"), "textured"}, display.Use());
+    bare.ReadUntil("first frame");
+    ChildProcess home(command, display.Use());
+    home.ReadUntil("scene MainScene");
+    std::this_thread::sleep_for(3s);
+    const Stillness game(home.Pid());
+    const Stillness window(bare.Pid());
+    std::this_thread::sleep_for(kStillTime);
+    wakeUps.push_back(game.WakeUps());
+    percents.push_back(game.Percent());
+    bareWakeUps.push_back(window.WakeUps());
+    barePercents.push_back(window.Percent());
+  }
+  fmt::print(
+      "the still home screen over {} s, median of {}: {:.1f} wake-ups a second (goal: 5), {:.2f}% of a core (goal: "
+      "0.1)\n",
+      kStillTime.count(), kStillLaunches, Median(wakeUps), Median(percents));
+  fmt::print("  the bare window beside it: {:.1f} wake-ups a second, {:.2f}% of a core\n", Median(bareWakeUps),
+             Median(barePercents));
+}
+
 void Measure() {
   const test::TempDir folder;
   test::Player({.dataDir = folder.Path()}).ReachHome();
@@ -55,10 +98,13 @@ void Measure() {
   for (int i = 0; i < kLaunches; ++i) {
     for (Launches* each : {&empty, &textured, &firstFrame, &splash}) each->Add(display);
   }
-  ChildProcess home(command, display.Use());
-  home.ReadUntil("scene MainScene");
-  std::this_thread::sleep_for(3s);
-  const double homeMebibytes = ResidentKiB(home.Pid()) / 1024;
+  double homeMebibytes = 0;
+  {
+    ChildProcess home(command, display.Use());
+    home.ReadUntil("scene MainScene");
+    std::this_thread::sleep_for(3s);
+    homeMebibytes = ResidentKiB(home.Pid()) / 1024;
+  }
 
   for (const auto& [name, bare] :
        {std::pair("an empty window", empty), std::pair("a window with one texture", textured)}) {
@@ -68,11 +114,7 @@ void Measure() {
     fmt::print("  {:.1f} MiB more at the splash, {:.1f} MiB more at home (goal: 35)\n",
                splash.Mebibytes() - bare.Mebibytes(), homeMebibytes - bare.Mebibytes());
   }
-
-  const double before = CpuSeconds(home.Pid());
-  std::this_thread::sleep_for(kStillTime);
-  fmt::print("the still home screen: {:.2f}% of a core (goal: 1)\n",
-             100 * (CpuSeconds(home.Pid()) - before) / kStillTime.count());
+  MeasureStillHome(display, command);
 }
 
 }  // namespace
