@@ -32,8 +32,10 @@ Ref<ChipsScript> MakeChip(Ref<Object> parent, float diameter, Vec2 at) {
   const Ref<Sprite> sprite = MakeSprite(parent, "Chip", ChipsScript::arrChipTypeName.front(), at, Vec2(diameter));
   const Ref<ChipsScript> chip = sprite->Owner()->Add<ChipsScript>();
   chip->ChipBg = sprite;
-  chip->lbl_Value = MakeLabel(sprite, "lbl_Value", "", theme::Heavy(std::max(20.0f, diameter * 0.28f)), Vec2(0),
-                              {diameter * 0.66f, diameter * 0.5f});
+  // A chip too small for its figure narrows it: a cut figure would show a wrong amount.
+  TextStyle style = theme::Heavy(std::max(20.0f, diameter * 0.28f));
+  style.squeezes = true;
+  chip->lbl_Value = MakeLabel(sprite, "lbl_Value", "", style, Vec2(0), {diameter * 0.66f, diameter * 0.5f});
   return chip;
 }
 

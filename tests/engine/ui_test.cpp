@@ -187,5 +187,47 @@ TEST_F(UiTest, AnyTextFitsItsBox) {
   }
 }
 
+// Letters never shrink below 20 units: a text takes a second line where the box has room for one, or ends in "…".
+TEST_F(UiTest, ALongTextStaysLegibleAndWrapsOrEndsInAnEllipsis) {
+  constexpr char kTwoLines[] = "two whole lines";
+  const std::string w16(16, 'W');
+  const std::string hindi = "अर्जुन 🦊 अर्जुन";
+  struct Case {
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+    std::string printed;  // or "…" for a text that ends in one
+  } const cases[] = {
+      {w16, {.typeface = Typeface::kHeavy, .size = 32}, {276, 60}, kTwoLines},
+      {w16, {.typeface = Typeface::kBody, .size = 27}, {248, 36}, "…"},
+      {hindi, {.typeface = Typeface::kHeavy, .size = 32}, {100, 60}, kTwoLines},
+      {hindi + " " + hindi, {.typeface = Typeface::kBody, .size = 25}, {120, 34}, "…"},
+      {"Ace4821", {.typeface = Typeface::kHeavy, .size = 32}, {276, 60}, "Ace4821"},
+      {"Some words", {.size = 16}, {60, 20}, "…"},
+      {"19,200", {.typeface = Typeface::kHeavy, .size = 20, .squeezes = true}, {56, 32}, "19,200"},
+  };
+  const auto withoutBreaks = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  for (const Case& c : cases) {
+    const Ref<Label> label = Spawn<Label>(c.text, c.style, c.box);
+    const std::string printed = label->PrintedText();
+    SCOPED_TRACE(c.text + " printed as " + printed);
+    if (!c.style.squeezes) {
+      EXPECT_GE(label->LetterSize(), std::min(c.style.size, 20.0f) - 0.01f);
+    }
+    EXPECT_TRUE(label->PrintedSize().x <= c.box.x + 0.01f && label->PrintedSize().y <= c.box.y + 0.01f);
+    if (c.printed == kTwoLines) {
+      EXPECT_EQ(std::ranges::count(printed, '\n'), 1);
+      EXPECT_EQ(withoutBreaks(printed), withoutBreaks(c.text));
+    } else if (c.printed == "…") {
+      EXPECT_TRUE(printed.ends_with("…"));
+    } else {
+      EXPECT_EQ(printed, c.printed);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skarnel::test

@@ -1,5 +1,6 @@
 #include "engine/render/text_layout.h"
 
+#include <cmath>
 #include <limits>
 #include <ranges>
 
@@ -31,9 +32,15 @@ class Typesetter {
       }
     }
     const auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))); };
-    const int smallest = pixels(std::min(style.size, kSmallestSize));
-    for (m_size = pixels(style.size); !BreakLines() && m_size > smallest;) {
-      m_size = std::max(smallest, m_size - 1 - m_size / 24);
+    // Rounded up, so that no window's scale takes letters below the least size.
+    m_smallest = std::max(1, static_cast<int>(std::ceil(std::min(style.size, kSmallestSize) * pixelsPerUnit - 0.01f)));
+    m_largest = std::max(pixels(style.size), m_smallest);
+    // Never smaller than legible: a text that does not fit on one line even so takes two where the box has room
+    // for them, and ends in an ellipsis where it has not.
+    if (!Shrink() && !m_style.wraps && !m_style.squeezes && MostLines(m_smallest) > 1) {
+      m_style.wraps = true;
+      m_mayBreakWords = true;
+      Shrink();
     }
     CutToBox();
   }
@@ -41,9 +48,11 @@ class Typesetter {
   TextBlock Render() const {
     const float widest = WidestLine();
     const float narrowing = widest > m_box.x ? m_box.x / widest : 1;
-    TextBlock block{.size = {widest * narrowing, LineHeight() * static_cast<float>(m_lines.size())}};
+    TextBlock block{.size = {widest * narrowing, LineHeight() * static_cast<float>(m_lines.size())},
+                    .letterSize = static_cast<float>(m_size) * narrowing};
     float baseline = std::round(LineHeight() / 2 + kBaselineDrop * static_cast<float>(m_size));
     for (const std::u32string& line : m_lines) {
+      block.text += (block.text.empty() ? "" : "\n") + EncodeUtf8(line);
       const float left = std::round((widest - Width(line)) * static_cast<float>(m_style.align) / 2);
       for (Fonts::Piece& piece : m_fonts.Render(line, m_style.typeface, m_size)) {
         const Vec2 topLeft((left + piece.offset.x) * narrowing, -baseline - piece.offset.y);
@@ -59,8 +68,21 @@ class Typesetter {
 
  private:
   float Width(std::u32string_view line) const { return m_fonts.Width(line, m_style.typeface, m_size); }
-  float LineHeight() const { return std::round(kLineHeight * static_cast<float>(m_size)); }
-  std::size_t MostLines() const { return static_cast<std::size_t>(std::clamp(m_box.y / LineHeight(), 1.0f, 1000.0f)); }
+  static float LineHeight(int size) { return std::round(kLineHeight * static_cast<float>(size)); }
+  float LineHeight() const { return LineHeight(m_size); }
+  std::size_t MostLines(int size) const {
+    return static_cast<std::size_t>(std::clamp(m_box.y / LineHeight(size), 1.0f, 1000.0f));
+  }
+  std::size_t MostLines() const { return MostLines(m_size); }
+
+  // From the style's size down to the smallest, until the lines fit.
+  bool Shrink() {
+    for (m_size = m_largest; !BreakLines();) {
+      if (m_size <= m_smallest) return false;
+      m_size = std::max(m_smallest, m_size - 1 - m_size / 24);
+    }
+    return true;
+  }
 
   float WidestLine() const {
     float widest = 0;
@@ -91,7 +113,7 @@ class Typesetter {
       }
       m_lines.emplace_back(rest);
     }
-    return wordsAreWhole && m_lines.size() <= MostLines() && WidestLine() <= m_box.x;
+    return (wordsAreWhole || m_mayBreakWords) && m_lines.size() <= MostLines() && WidestLine() <= m_box.x;
   }
 
   void CutToBox() {
@@ -99,9 +121,12 @@ class Typesetter {
       m_lines.resize(MostLines());
       m_lines.back() += U'…';
     }
-    const float widest = m_box.x / kNarrowest;
+    const float widest = m_style.squeezes ? m_box.x / kNarrowest : m_box.x;
     for (std::u32string& line : m_lines) {
-      if (Width(line) > widest) line = line.substr(0, FittingLength(line, widest - Width(U"…"))) + U'…';
+      if (Width(line) <= widest) continue;
+      line.resize(FittingLength(line, widest - Width(U"…")));
+      while (line.size() > 1 && line.back() == U' ') line.pop_back();
+      line += U'…';
     }
   }
 
@@ -109,6 +134,10 @@ class Typesetter {
   TextStyle m_style;
   Vec2 m_box;
   int m_size = 1;
+  int m_largest = 1;
+  int m_smallest = 1;
+  // A line may break inside a word that is too long for it.
+  bool m_mayBreakWords = false;
   std::vector<std::u32string> m_paragraphs{1};
   std::vector<std::u32string> m_lines;
 };

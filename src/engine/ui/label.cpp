@@ -46,6 +46,15 @@ Vec2 Label::PrintedSize() const {
   return printed.block.size / printed.density;
 }
 
+float Label::LetterSize() const {
+  const Printed& printed = Print(m_printed ? m_printed->density : Shared<Screen>().PixelsPerUnit());
+  return printed.block.letterSize / printed.density;
+}
+
+std::string Label::PrintedText() const {
+  return Print(m_printed ? m_printed->density : Shared<Screen>().PixelsPerUnit()).block.text;
+}
+
 Rect Label::LocalRect() const {
   return RectOf({Width() > 0 ? Width() : PrintedSize().x, Height() > 0 ? Height() : PrintedSize().y});
 }

@@ -20,6 +20,10 @@ class Label final : public Widget {
 
   // What the text takes up, in units.
   Vec2 PrintedSize() const;
+  // How large its letters are printed, in units.
+  float LetterSize() const;
+  // The text as printed: with the line breaks and the ellipsis that fitting it took.
+  std::string PrintedText() const;
 
   Rect LocalRect() const override;
   void Draw(Canvas& canvas, const Transform& toPixels, Color color) const override;
