@@ -26,7 +26,10 @@ constexpr Vec2 kBidFrameAt{0, 70};
 // centre's top card, raised as a trick's winner, starts 404 below it on the shortest window.
 constexpr Vec2 kMessagePanel{688, 132};
 constexpr Vec2 kMessageBox{628, 112};
-constexpr float kTabOverhang = 26;
+constexpr float kTabOverhang = 30;
+constexpr float kTabHeight = 44;
+// The message stands below the part of the tab that reaches into the pop-up.
+constexpr float kMessageDrop = 6;
 constexpr float kTopSeatDepth = 238;
 constexpr float kGap = 3;
 constexpr Vec2 kOverTable{0, -(kTopSeatDepth + kGap + kTabOverhang + kMessagePanel.y / 2)};
@@ -61,7 +64,7 @@ class MessageFit final : public Component {
   void Update() override {
     const float room = m_button->IsActive() ? 164 : 0;
     m_message->SetSize({kMessageBox.x - room, kMessageBox.y});
-    m_message->Owner()->SetPosition({-room / 2, 0});
+    m_message->Owner()->SetPosition({-room / 2, -kMessageDrop});
   }
 
   Ref<Label> m_message;
@@ -135,7 +138,6 @@ void MakeTutorialPopups(Ref<Object> parent, Ref<SK_InGameManager> game) {
   const Ref<TutorialMsgPopupScript> messages = top->Add<TutorialMsgPopupScript>();
   const Ref<Object> panel = MakeSprite(top, "TutorialPopup", "panel", kOverTable, kMessagePanel);
   panel->SetActive(false);
-  constexpr float kTabHeight = 48;
   const Ref<Object> tab =
       MakeSprite(panel, "Tab", "banner", {0, kMessagePanel.y / 2 + kTabOverhang - kTabHeight / 2}, {190, kTabHeight});
   MakeLabel(tab, "Title", "Tutorial", theme::Title(26), Vec2(0), {160, 40});
@@ -144,7 +146,7 @@ void MakeTutorialPopups(Ref<Object> parent, Ref<SK_InGameManager> game) {
   messages->overTable = kOverTable;
   top->Add<TutorialPlaces>(messages);
   messages->lbl_TutorialMsg =
-      MakeLabel(panel, "lbl_TutorialMsg", "", theme::Wrapped(theme::Body(30)), Vec2(0), kMessageBox);
+      MakeLabel(panel, "lbl_TutorialMsg", "", theme::Wrapped(theme::Body(30)), {0, -kMessageDrop}, kMessageBox);
   messages->m_NextButton = MakeButton(panel, "NextButton", "Next", ButtonLook::kGold, {244, 0}, {148, 84});
   panel->Add<MessageFit>(messages->lbl_TutorialMsg, messages->m_NextButton);
 
