@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,8 @@ using Key = InputEvent::Key;
 constexpr Color kBehindEverything = Color::Hex(0x0B1F26);
 constexpr PixelSize kSmallestSize{270, 480};
 constexpr float kShareOfDisplay = 0.92f;  // Leaves room for the title bar.
+// Loading a sheet again costs a hitch, which is not seen while nothing moves.
+constexpr double kStillSeconds = 1;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -123,6 +126,7 @@ void Window::Run() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
     const Steady::time_point now = Steady::now();
     m_engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count(), rested);
+    ReleaseSheetsOfLastScene();
     if (world.TakeChanged() && m_engine.IsForeground()) Present();
   }
 }
@@ -148,15 +152,35 @@ double Window::WaitForNextFrame(Steady::time_point last) {
 
 void Window::Draw() {
   m_engine.MakeCurrent();
+  ReleaseSheetsOfLastScene();
+  if (const int loads = Shared<World>().SceneLoads(); loads != m_sceneLoads) {
+    m_sceneLoads = loads;
+    m_sceneFirstFrame = m_canvas->Frames();
+  }
   m_canvas->Begin(kBehindEverything);
   DrawScene(*m_canvas);
   m_canvas->End();
+  m_lastDrawn = Shared<Clock>().RealTime();
 }
 
 void Window::Present() {
   Draw();
   SDL_RenderPresent(m_renderer);
 }
+
+// What only the last scene drew would otherwise stay in memory until the game ends. They go once the new scene has
+// come to rest, not in its opening, when what it shows next may still need them.
+void Window::ReleaseSheetsOfLastScene() {
+  if (!m_sceneFirstFrame) return;
+  if (const double due = m_lastDrawn + kStillSeconds - Shared<Clock>().RealTime(); due > 0) {
+    // A still screen sleeps, and would otherwise not wake for this.
+    Shared<World>().WantFrameIn(due);
+    return;
+  }
+  m_canvas->ReleaseSheetsUndrawnSince(*std::exchange(m_sceneFirstFrame, std::nullopt));
+}
+
+std::vector<std::string> Window::Sheets() const { return m_canvas->Sheets(); }
 
 Picture Window::Capture(std::optional<PixelSize> part) {
   Draw();
@@ -176,6 +200,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
     case SDL_RENDER_DEVICE_RESET:
       m_canvas = std::make_unique<Canvas>(m_renderer);
+      m_sceneFirstFrame.reset();
       Shared<World>().MarkChanged();
       break;
     case SDL_MOUSEMOTION: input.Send({Kind::kMove, ToUnits(event.motion.x, event.motion.y)}); break;

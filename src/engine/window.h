@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/render/picture.h"
@@ -47,6 +48,8 @@ class Window {
   void Present();
   // Draws the scene and gives its pixels: all of them, or that many from the top left.
   Picture Capture(std::optional<PixelSize> part = {});
+  // The atlas sheets in memory, such as "ui@1".
+  std::vector<std::string> Sheets() const;
 
  private:
   using Steady = std::chrono::steady_clock;
@@ -56,6 +59,7 @@ class Window {
   double WaitForNextFrame(Steady::time_point last);
   void Close();
   void Draw();
+  void ReleaseSheetsOfLastScene();
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
   void ReadSize();
@@ -65,6 +69,10 @@ class Window {
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   std::unique_ptr<Canvas> m_canvas;
+  int m_sceneLoads = 0;
+  // Of a scene whose first frame is drawn and whose sheets have not yet been sorted out.
+  std::optional<int> m_sceneFirstFrame;
+  double m_lastDrawn = 0;
 };
 
 }  // namespace skarnel

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
 
 #include "engine/assets.h"
 #include "engine/shared_state.h"
@@ -86,13 +89,20 @@ Canvas::Uploaded Canvas::Upload(const Picture& picture) {
 }
 
 Canvas::Image Canvas::ImageOf(const SpriteFrame& frame, float density) {
-  const std::size_t index = DensityIndex(density);
-  Uploaded& atlas = m_atlases[frame.atlas][index];
+  auto& sheets = m_atlases[frame.atlas];
+  std::size_t index = DensityIndex(density);
+  // Drawn from the next finer sheet when that one is in memory, rather than load another for a few small sprites.
+  if (!sheets[index].texture && index + 1 < sheets.size() && sheets[index + 1].texture) ++index;
+  Uploaded& atlas = sheets[index];
   if (!atlas.texture) {
+    const auto start = std::chrono::steady_clock::now();
     atlas = Upload(LoadAtlas(frame.atlas, index));
     // Decoding took several times the picture's size, which the allocator would otherwise keep.
     malloc_trim(0);
+    spdlog::debug("atlas {}@{} loaded in {:.1f} ms", frame.atlas, kAtlasDensities[index],
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  atlas.lastDrawn = m_frames;
   return {atlas.texture.get(), {frame.rects[index].min / atlas.size, frame.rects[index].max / atlas.size}};
 }
 
@@ -160,6 +170,27 @@ void Canvas::Flush() {
 void Canvas::End() {
   Flush();
   std::erase_if(m_pictures, [](const auto& entry) { return entry.first.expired(); });
+  ++m_frames;
+}
+
+void Canvas::ReleaseSheetsUndrawnSince(int frame) {
+  for (auto& [name, sheets] : m_atlases) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+      if (!sheets[i].texture || sheets[i].lastDrawn >= frame) continue;
+      sheets[i] = {};
+      spdlog::debug("atlas {}@{} released", name, kAtlasDensities[i]);
+    }
+  }
+}
+
+std::vector<std::string> Canvas::Sheets() const {
+  std::vector<std::string> names;
+  for (const auto& [name, sheets] : m_atlases) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+      if (sheets[i].texture) names.push_back(fmt::format("{}@{}", name, kAtlasDensities[i]));
+    }
+  }
+  return names;
 }
 
 }  // namespace skarnel

@@ -36,8 +36,14 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  // The sprite from the atlas that best suits that many pixels per unit.
+  // The sprite from the atlas that best suits that many pixels per unit. Its sheet is loaded when first drawn.
   Image ImageOf(const SpriteFrame& frame, float density);
+  // Counts the frames drawn so far.
+  int Frames() const { return m_frames; }
+  // Frees the atlas sheets that no frame has drawn since that one; they are loaded again when drawn.
+  void ReleaseSheetsUndrawnSince(int frame);
+  // Such as "ui@1", in order.
+  std::vector<std::string> Sheets() const;
   // The texture lives as long as the picture does.
   Image ImageOf(const std::shared_ptr<const Picture>& picture);
 
@@ -57,6 +63,7 @@ class Canvas {
   struct Uploaded {
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
     Vec2 size{1};
+    int lastDrawn = 0;
   };
 
   Uploaded Upload(const Picture& picture);
@@ -65,6 +72,7 @@ class Canvas {
   SDL_Renderer* m_renderer;
   // SDL's software renderer cuts positions and sizes off apart, which would leave seams between slices.
   bool m_needsWholePixels = false;
+  int m_frames = 0;
   std::map<std::string, std::array<Uploaded, kAtlasDensities.size()>> m_atlases;
   std::map<std::weak_ptr<const Picture>, Uploaded, std::owner_less<>> m_pictures;
   SDL_Texture* m_batchTexture = nullptr;

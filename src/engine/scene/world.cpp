@@ -149,6 +149,7 @@ void World::SwitchScene(const std::string& name) {
   }
   DestroyDoomed();
   m_sceneName = name;
+  ++m_sceneLoads;
   spdlog::debug("scene {}", name);
   Guarded(name, [&] { Build([&] { m_scenes.at(name)(Object::Create(name)); }); });
 }

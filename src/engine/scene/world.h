@@ -26,6 +26,8 @@ class World {
   void LoadScene(const std::string& name);
   bool IsLoadPending() const { return m_nextScene.has_value(); }
   const std::string& SceneName() const { return m_sceneName; }
+  // Goes up with each scene that is built, also when it is the same one again.
+  int SceneLoads() const { return m_sceneLoads; }
 
   // Components made inside `build` wake when it returns.
   void Build(const std::function<void()>& build);
@@ -79,6 +81,7 @@ class World {
   Scheduler m_scheduler;
   std::map<std::string, SceneLayout> m_scenes;
   std::string m_sceneName;
+  int m_sceneLoads = 0;
   std::optional<std::string> m_nextScene;
   std::vector<std::function<void()>> m_frameHooks;
   std::vector<std::function<std::optional<double>()>> m_wakeSources;
