@@ -1,3 +1,7 @@
+// The plain digest functions: those through the library's providers would start all of its machinery, megabytes that
+// the home screen never uses.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -41,7 +45,10 @@ std::string ToAscii(const std::string& text) {
 std::string SHA1Encode(const std::string& plainText) {
   const std::string ascii = ToAscii(plainText);
   std::array<unsigned char, SHA_DIGEST_LENGTH> digest;
-  SHA1(Bytes(ascii), ascii.size(), digest.data());
+  SHA_CTX context;
+  SHA1_Init(&context);
+  SHA1_Update(&context, ascii.data(), ascii.size());
+  SHA1_Final(digest.data(), &context);
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

@@ -1,3 +1,7 @@
+// The plain digest functions: those through the library's providers would start all of its machinery, megabytes that
+// the home screen never uses.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "platform/system/device.h"
 
 #include <fmt/format.h>
@@ -44,7 +48,10 @@ std::string DesktopDevice::UniqueIdentifier() const {
   const std::string machine = FirstLineOf("/etc/machine-id");
   const std::string seed = "skarnel:" + (machine.empty() ? Name() : machine);
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(seed.data()), seed.size(), digest.data());
+  SHA256_CTX context;
+  SHA256_Init(&context);
+  SHA256_Update(&context, seed.data(), seed.size());
+  SHA256_Final(digest.data(), &context);
   return fmt::format("{:02x}", fmt::join(std::span(digest).first(16), ""));
 }
 

@@ -1,3 +1,7 @@
+// The plain digest functions: those through the library's providers would start all of its machinery, megabytes that
+// a player signing in does not need.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "server/accounts/accounts.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -51,7 +55,10 @@ std::string FindQuery() { return fmt::format("SELECT id, {} FROM accounts WHERE 
 
 std::string HashOf(std::string_view token) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+  SHA256_CTX context;
+  SHA256_Init(&context);
+  SHA256_Update(&context, token.data(), token.size());
+  SHA256_Final(digest.data(), &context);
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
