@@ -18,17 +18,19 @@ using namespace std::chrono_literals;
 constexpr int kLaunches = 15;
 constexpr int kStillLaunches = 3;
 constexpr auto kStillTime = 20s;
+constexpr int kHomeLaunches = 5;
 
 // The medians of many launches.
 class Launches {
  public:
-  Launches(std::vector<std::string> command, std::string signal)
-      : m_command(std::move(command)), m_signal(std::move(signal)) {}
+  // Memory is read that long after the signal.
+  Launches(std::vector<std::string> command, std::string signal, std::chrono::milliseconds settle = 300ms)
+      : m_command(std::move(command)), m_signal(std::move(signal)), m_settle(settle) {}
 
   void Add(const test::VirtualDisplay& display) {
     std::optional<ChildProcess> program;
     m_seconds.push_back(SecondsOf([&] { program.emplace(m_command, display.Use()).ReadUntil(m_signal); }));
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(m_settle);
     m_mebibytes.push_back(ResidentKiB(program->Pid()) / 1024);
   }
 
@@ -38,6 +40,7 @@ class Launches {
  private:
   std::vector<std::string> m_command;
   std::string m_signal;
+  std::chrono::milliseconds m_settle;
   std::vector<double> m_seconds;
   std::vector<double> m_mebibytes;
 };
@@ -98,20 +101,16 @@ void Measure() {
   for (int i = 0; i < kLaunches; ++i) {
     for (Launches* each : {&empty, &textured, &firstFrame, &splash}) each->Add(display);
   }
-  double homeMebibytes = 0;
-  {
-    ChildProcess home(command, display.Use());
-    home.ReadUntil("scene MainScene");
-    std::this_thread::sleep_for(3s);
-    homeMebibytes = ResidentKiB(home.Pid()) / 1024;
-  }
+  Launches homes(command, "scene MainScene", 3s);
+  for (int i = 0; i < kHomeLaunches; ++i) homes.Add(display);
+  const double homeMebibytes = homes.Mebibytes();
 
   for (const auto& [name, bare] :
        {std::pair("an empty window", empty), std::pair("a window with one texture", textured)}) {
     fmt::print("beside {} ({:.0f} ms, {:.1f} MiB):\n", name, bare.Milliseconds(), bare.Mebibytes());
     fmt::print("  first frame {:.2f} times (goal: 1.5), splash {:.2f} times\n",
                firstFrame.Milliseconds() / bare.Milliseconds(), splash.Milliseconds() / bare.Milliseconds());
-    fmt::print("  {:.1f} MiB more at the splash, {:.1f} MiB more at home (goal: 35)\n",
+    fmt::print("  {:.1f} MiB more at the splash, {:.1f} MiB more at home (goal: 25 beside the textured one)\n",
                splash.Mebibytes() - bare.Mebibytes(), homeMebibytes - bare.Mebibytes());
   }
   MeasureStillHome(display, command);
