@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "support/soak.h"
 #include "support/temp_dir.h"
@@ -104,6 +106,29 @@ TEST(Accounts, ASaveThatFailsHalfWayChangesNothing) {
   loser.chips -= 200000;
   EXPECT_ANY_THROW(accounts.Save({winner, loser}));
   EXPECT_EQ(accounts.Find("winner")->chips, 100000);
+}
+
+// Requests never wait for the log to be copied into the file, so something else has to do it, or the log grows with
+// every hand for as long as the server runs.
+TEST(Accounts, TheLogIsCopiedIntoTheFileWhileTheServerRuns) {
+  const test::TempDir folder;
+  Accounts accounts(folder.Path());
+  Account account = accounts.Create({}, "token");
+  const auto saveAndMeasure = [&] {
+    ++account.chips;
+    accounts.Save({account});
+    return fs::file_size(folder.Path() / (std::string(Accounts::kFileName) + "-wal"));
+  };
+  for (int i = 0; i < 1200; ++i) saveAndMeasure();
+  // Once it has all been copied, the next commit starts the log over instead of making it longer.
+  bool startedOver = false;
+  for (int tries = 0; tries < 200 && !startedOver; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::uintmax_t before = fs::file_size(folder.Path() / (std::string(Accounts::kFileName) + "-wal"));
+    startedOver = saveAndMeasure() == before;
+  }
+  EXPECT_TRUE(startedOver);
+  EXPECT_EQ(accounts.Find("token")->chips, account.chips);
 }
 
 // Moves chips from one account to the other until it is killed, and tells each balance once it is saved.

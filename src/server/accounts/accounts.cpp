@@ -11,28 +11,32 @@
 #include <openssl/sha.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace skarnel::server {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The exclusive lock keeps a second server out. With a write-ahead log, NORMAL survives any crash of the process and
-// spares a disk flush per hand; a power cut can lose the last commits but not the file.
+// With a write-ahead log, NORMAL survives any crash of the process and spares a disk flush per hand; a power cut can
+// lose the last commits but not the file. Only checkpoints wait for the disk, and they are the checkpointer's.
 constexpr char kSetUp[] = R"(
-  PRAGMA locking_mode = EXCLUSIVE;
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
+  PRAGMA wal_autocheckpoint = 0;
   BEGIN EXCLUSIVE;
   CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY,
@@ -120,13 +124,26 @@ std::string SetAside(const std::string& file) {
   std::string kept = file + ".damaged";
   for (int copy = 2; fs::exists(kept); ++copy) kept = fmt::format("{}.damaged-{}", file, copy);
   if (fs::exists(file + "-wal")) fs::rename(file + "-wal", kept + "-wal");
+  // Only an index of the log, which the next open rebuilds.
+  fs::remove(file + "-shm");
   fs::rename(file, kept);
   return kept;
 }
 
-std::unique_ptr<SQLite::Database> OpenInFolder(const fs::path& folder) {
-  MakePrivateFolder(folder);
-  const std::string file = fs::absolute(folder / Accounts::kFileName).string();
+// The folder, rather than the file, so that setting a damaged file aside leaves it locked. SQLite's own locks would not
+// do: the checkpointer needs a connection of its own.
+int LockFolder(const fs::path& folder, const std::string& file) {
+  const int locked = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (locked >= 0 && flock(locked, LOCK_EX | LOCK_NB) == 0) return locked;
+  const int error = errno;
+  if (locked >= 0) close(locked);
+  if (error == EWOULDBLOCK) throw std::runtime_error(file + " is in use by another server");
+  // Some network file systems cannot lock; that is no reason not to serve.
+  spdlog::warn("server: cannot lock {}: {}", folder.string(), std::strerror(error));
+  return -1;
+}
+
+std::unique_ptr<SQLite::Database> OpenInFolder(const std::string& file) {
   try {
     return Open(file);
   } catch (const SQLite::Exception& error) {
@@ -179,15 +196,94 @@ class StoredRow {
 
 }  // namespace
 
+// Copies the log into the file from a thread of its own, so that no request waits while the disk flushes. As often as
+// SQLite itself would: each flush can hold up other writes to the disk.
+class Accounts::Checkpointer {
+ public:
+  Checkpointer(const std::string& file, SQLite::Database& writer)
+      : m_database(file, SQLite::OPEN_READWRITE), m_thread([this](const std::stop_token& stop) { Run(stop); }) {
+    sqlite3_wal_hook(writer.getHandle(), &Checkpointer::AfterCommit, this);
+  }
+
+  std::string TakeFailure() {
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_failure, {});
+  }
+
+ private:
+  static constexpr int kPagesInLog = 1000;
+
+  // On the serving thread, after each commit.
+  static int AfterCommit(void* self, sqlite3*, const char*, int pagesInLog) {
+    if (pagesInLog >= kPagesInLog) static_cast<Checkpointer*>(self)->Wake();
+    return SQLITE_OK;
+  }
+
+  void Wake() {
+    {
+      const std::scoped_lock lock(m_mutex);
+      m_due = true;
+    }
+    m_wake.notify_one();
+  }
+
+  void Run(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_wake.wait(lock, stop, [&] { return m_due; })) {
+      m_due = false;
+      lock.unlock();
+      // A passive checkpoint never blocks a writer; what it leaves behind, the next one takes.
+      std::string failure;
+      try {
+        m_database.exec("PRAGMA wal_checkpoint(PASSIVE)");
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+      lock.lock();
+      if (!failure.empty()) m_failure = failure;
+    }
+  }
+
+  SQLite::Database m_database;
+  std::mutex m_mutex;
+  std::condition_variable_any m_wake;
+  bool m_due = false;
+  std::string m_failure;  // The last, until the serving thread has reported it.
+  std::jthread m_thread;
+};
+
+Accounts::Descriptor::~Descriptor() {
+  if (number >= 0) close(number);
+}
+
 std::string NewToken() {
   std::array<unsigned char, 16> bits{};
   if (RAND_bytes(bits.data(), bits.size()) != 1) throw std::runtime_error("the random generator failed");
   return fmt::format("{:02x}", fmt::join(bits, ""));
 }
 
-Accounts::Accounts(const fs::path& folder) : m_database(folder.empty() ? Open(":memory:") : OpenInFolder(folder)) {}
+Accounts::Accounts(const fs::path& folder) {
+  if (folder.empty()) {
+    m_database = Open(":memory:");
+    return;
+  }
+  MakePrivateFolder(folder);
+  const std::string file = fs::absolute(folder / kFileName).string();
+  m_lock = Descriptor(LockFolder(folder, file));
+  m_database = OpenInFolder(file);
+  m_checkpointer = std::make_unique<Checkpointer>(file, *m_database);
+}
 
-Accounts::~Accounts() = default;
+Accounts::~Accounts() {
+  // The last connection to close checkpoints the whole log.
+  if (m_database) sqlite3_wal_hook(m_database->getHandle(), nullptr, nullptr);
+  m_checkpointer.reset();
+  m_database.reset();
+}
+
+std::string Accounts::TakeCheckpointFailure() const {
+  return m_checkpointer != nullptr ? m_checkpointer->TakeFailure() : std::string();
+}
 
 Account Accounts::Create(Account account, std::string_view token) {
   SQLite::Statement insert(*m_database,
@@ -217,6 +313,9 @@ std::optional<Account> Accounts::Find(std::string_view token) {
 
 void Accounts::Save(const std::vector<Account>& accounts) {
   if (accounts.empty()) return;
+  if (const std::string failure = TakeCheckpointFailure(); !failure.empty()) {
+    spdlog::warn("server: the accounts' log could not be copied into the file yet: {}", failure);
+  }
   SQLite::Transaction transaction(*m_database);
   SQLite::Statement update(*m_database,
                            fmt::format("UPDATE accounts SET ({}) = (?,?,?,?,?,?,?,?,?) WHERE id = ?", kColumns));

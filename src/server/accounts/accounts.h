@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "server/accounts/account.h"
@@ -44,7 +45,24 @@ class Accounts {
   void Save(const std::vector<Account>& accounts);
 
  private:
+  class Checkpointer;
+  struct Descriptor {
+    Descriptor() = default;
+    explicit Descriptor(int fd) : number(fd) {}
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+      std::swap(number, other.number);
+      return *this;
+    }
+    ~Descriptor();
+    int number = -1;
+  };
+
+  std::string TakeCheckpointFailure() const;
+
+  Descriptor m_lock;  // On the folder: one server at a time.
   std::unique_ptr<SQLite::Database> m_database;
+  std::unique_ptr<Checkpointer> m_checkpointer;
 };
 
 }  // namespace skarnel::server
