@@ -1,7 +1,12 @@
 // Fills the real skarnel-server with TLS clients that all play Skarnel, on loopback, and reports its memory and how
-// quickly it answers a played card: first with 100 clients, then with many.
+// quickly it answers pings and played cards: first with 100 clients, then with many.
 //
-//   live_bench [CLIENTS=10000] [SECONDS=30]
+//   live_bench [CLIENTS=10000] [SECONDS=60] [RAMP=60]
+//
+// The clients arrive evenly over RAMP seconds, so that their tables start as they fill. Every one pings every 5 s and
+// bids and plays as soon as it may. Once all of them have played a card, the bench measures for SECONDS. Several
+// threads carry the crowd; the figures come from a few probe clients on a thread of their own, because a thread that
+// serves thousands of clients would add its own delays to the server's.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -9,9 +14,11 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <asio/ssl.hpp>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <random>
+#include <thread>
 
 #include "cards/trick_rules.h"
 #include "measure.h"
@@ -30,18 +37,43 @@ using Clock = std::chrono::steady_clock;
 using Commands = protocol::SkarnelCommands;
 using namespace std::chrono_literals;
 
-constexpr int kHandshakesAtOnce = 8;
-constexpr auto kLongestWarmUp = 150s;
+constexpr int kCrowdThreads = 4;
+constexpr int kMostProbes = 200;
+constexpr auto kLongestFirstCard = 60s;
+constexpr auto kPingEvery = std::chrono::milliseconds(static_cast<int>(protocol::kPingSeconds * 1000));
 
+enum Stage { kArriving, kPlaying, kDone };
+
+struct Tally {
+  std::atomic<int> playing = 0;  // Have had a card answered.
+  std::atomic<int> failures = 0;
+  std::atomic<Stage> stage = kArriving;
+};
+
+struct Figures {
+  std::vector<double> pingMs;
+  std::vector<double> cardMs;
+};
+
+class Client;
+
+// The clients of one thread, which join at the times planned for them.
 struct Crowd {
-  asio::ssl::context tls{asio::ssl::context::tls_client};
-  asio::io_context io{1};
+  Crowd(asio::ssl::context& context, tcp::endpoint address, Tally& shared, unsigned seed)
+      : tls(context), server(address), tally(shared), random(seed) {}
+
+  void Launch();
+
+  asio::ssl::context& tls;
   tcp::endpoint server;
-  std::mt19937 random{1};
-  int connecting = 0;
-  int playing = 0;  // Have had a card answered.
-  int failures = 0;
-  std::vector<double> answerMs;
+  Tally& tally;
+  asio::io_context io{1};
+  asio::steady_timer launcher{io};
+  std::mt19937 random;
+  std::vector<std::pair<Clock::time_point, int>> plan;  // When each client joins, with its local id.
+  std::size_t launched = 0;
+  std::array<Figures, kDone> figures;
+  std::deque<Client> clients;
 };
 
 // Loopback has an address for every client, and the server holds each address to a few connections and accounts.
@@ -51,25 +83,22 @@ tcp::endpoint OwnAddress(int client) {
   return {asio::ip::address_v4({127, part(client / kHosts / kHosts), part(client / kHosts), part(client)}), 0};
 }
 
-// Plays a legal card between half a second and two seconds into each of its turns.
 class Client {
  public:
   Client(Crowd& crowd, int localId) : m_crowd(crowd), m_localId(localId) {
-    ++m_crowd.connecting;
     m_stream.lowest_layer().open(tcp::v4());
     m_stream.lowest_layer().bind(OwnAddress(localId));
     m_stream.lowest_layer().async_connect(crowd.server, [this](asio::error_code error) {
-      if (error) return OnHandshake(error);
+      if (Failed(error)) return;
       m_stream.lowest_layer().set_option(tcp::no_delay(true));
-      m_stream.async_handshake(asio::ssl::stream_base::client,
-                               [this](asio::error_code result) { OnHandshake(result); });
+      m_stream.async_handshake(asio::ssl::stream_base::client, [this](asio::error_code result) {
+        if (!Failed(result)) Start();
+      });
     });
   }
 
  private:
-  void OnHandshake(asio::error_code error) {
-    --m_crowd.connecting;
-    if (Failed(error)) return;
+  void Start() {
     Send({{"op", "login"}});
     Send({{"op", "join"}, {"room", protocol::ROOM_SKARNEL}});
     Command(Commands::READY, {{"lid", m_localId}});
@@ -86,10 +115,10 @@ class Client {
     });
   }
 
-  // Reads the JSON in place: one thread stands in for all the clients, and its own delays count as the server's.
   void Hear(const std::string& line) {
     protocol::Json event = protocol::Json::parse(line);
-    m_crowd.failures += event["ev"] == "error";
+    if (event["ev"] == protocol::ev::kError) ++m_crowd.tally.failures;
+    if (event["ev"] == protocol::ev::kPong) return HearPong();
     if (!event.contains("params")) return;
     protocol::Json& params = event["params"];
     const bool mine = params.contains("player") && params["player"]["lid"] == m_localId;
@@ -97,38 +126,50 @@ class Client {
       case Commands::ON_ROUND_START:
         m_hand = cards::ParseCards(params["cards"].get<std::string>()).value();
         return Command(Commands::SET_ROUND_CALL_VALUE, {{"callValue", 3}});
-      case Commands::ON_PLAYER_TURN_START: return mine ? Think() : void();
+      case Commands::ON_PLAYER_TURN_START: return mine ? Play() : void();
       case Commands::ON_PLAYER_TURN_ENDED: return HearCard(params["card"].get<std::string>(), mine);
       case Commands::ON_HAND_FINISHED: return m_trick.clear();
     }
   }
 
-  void Think() {
-    m_thinking.expires_after(std::chrono::milliseconds(500 + m_crowd.random() % 1500));
-    m_thinking.async_wait([this](asio::error_code cancelled) {
-      if (cancelled) return;
-      m_playedAt = Clock::now();
-      Command(Commands::PLAY_TURN, {{"card", cards::ToText(m_hand.at(cards::LegalCards(m_hand, m_trick).at(0)))}});
-    });
+  void Play() {
+    m_playedAt = Clock::now();
+    Command(Commands::PLAY_TURN, {{"card", cards::ToText(m_hand.at(cards::LegalCards(m_hand, m_trick).at(0)))}});
   }
 
   void HearCard(const std::string& text, bool mine) {
     m_trick.push_back(cards::ParseCard(text).value());
     if (!mine) return;
     std::erase(m_hand, m_trick.back());
-    m_crowd.failures += static_cast<int>(m_thinking.cancel());  // The server had to play for us.
-    if (!m_playedAt) return;
-    m_crowd.answerMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - *m_playedAt).count());
-    m_playedAt.reset();
-    m_crowd.playing += !std::exchange(m_hasPlayed, true);
+    if (!m_playedAt) {
+      ++m_crowd.tally.failures;  // The server had to play for us.
+      return;
+    }
+    Record(&Figures::cardMs, *std::exchange(m_playedAt, std::nullopt));
+    if (!std::exchange(m_hasPlayed, true)) ++m_crowd.tally.playing;
   }
 
   void Ping() {
-    m_pinging.expires_after(5s);
-    m_pinging.async_wait([this](asio::error_code) {
-      Send({{"op", "ping"}});
+    m_pinging.expires_after(kPingEvery);
+    m_pinging.async_wait([this](asio::error_code cancelled) {
+      if (cancelled) return;
+      m_pingedAt.push_back(Clock::now());
+      Send({{"op", protocol::op::kPing}});
       Ping();
     });
+  }
+
+  void HearPong() {
+    if (m_pingedAt.empty()) return;
+    Record(&Figures::pingMs, m_pingedAt.front());
+    m_pingedAt.pop_front();
+  }
+
+  void Record(std::vector<double> Figures::*figures, Clock::time_point sentAt) const {
+    const Stage stage = m_crowd.tally.stage;
+    if (stage == kDone) return;
+    (m_crowd.figures[stage].*figures)
+        .push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count());
   }
 
   void Command(int command, const Object& data) {
@@ -149,63 +190,117 @@ class Client {
   }
 
   bool Failed(asio::error_code error) {
-    m_crowd.failures += static_cast<bool>(error);
+    if (error && error != asio::error::operation_aborted) ++m_crowd.tally.failures;
     return static_cast<bool>(error);
   }
 
   Crowd& m_crowd;
   int m_localId;
   asio::ssl::stream<tcp::socket> m_stream{m_crowd.io, m_crowd.tls};
-  asio::steady_timer m_thinking{m_crowd.io};
   asio::steady_timer m_pinging{m_crowd.io};
   protocol::LineReader m_reader{protocol::kMaxLineToClient};
-  std::array<char, 2048> m_incoming{};
+  std::array<char, 4096> m_incoming{};
   std::string m_queued;
   std::string m_writing;
   cards::Cards m_hand;
   cards::Cards m_trick;
   std::optional<Clock::time_point> m_playedAt;
+  std::deque<Clock::time_point> m_pingedAt;
   bool m_hasPlayed = false;
 };
 
-bool Measure(int clientCount, int seconds) {
+void Crowd::Launch() {
+  if (launched == plan.size()) return;
+  launcher.expires_at(plan[launched].first);
+  launcher.async_wait([this](asio::error_code cancelled) {
+    if (cancelled) return;
+    clients.emplace_back(*this, plan[launched++].second);
+    Launch();
+  });
+}
+
+struct Run {
+  int clients = 0;
+  int seconds = 0;
+  double rampSeconds = 0;
+};
+
+// The probes are spread over the ramp like everyone else; the rest go round the crowd's threads.
+std::vector<std::unique_ptr<Crowd>> PlanCrowds(const Run& run, asio::ssl::context& tls, tcp::endpoint server,
+                                               Tally& tally) {
+  std::vector<std::unique_ptr<Crowd>> crowds;
+  for (int i = 0; i <= kCrowdThreads; ++i) crowds.push_back(std::make_unique<Crowd>(tls, server, tally, i + 1));
+  const int probes = std::clamp(run.clients / 2, 1, kMostProbes);
+  const auto start = Clock::now() + 100ms;
+  for (int i = 0; i < run.clients; ++i) {
+    const auto at = start + std::chrono::duration_cast<Clock::duration>(
+                                std::chrono::duration<double>(run.rampSeconds * i / run.clients));
+    const bool isProbe = i % (run.clients / probes) == 0 && i / (run.clients / probes) < probes;
+    crowds[isProbe ? 0 : 1 + i % kCrowdThreads]->plan.emplace_back(at, i);
+  }
+  return crowds;
+}
+
+std::string Describe(std::vector<double> ms) {
+  if (ms.empty()) return "none";
+  std::ranges::sort(ms);
+  const auto at = [&](std::size_t percent) { return ms[(ms.size() - 1) * percent / 100]; };
+  return fmt::format("{:>5} in {:6.2f} / {:6.2f} / {:6.2f} ms", ms.size(), at(50), at(99), ms.back());
+}
+
+struct Usage {
+  double kibEach = 0;
+  double shareOfACore = 0;
+};
+
+bool Report(const Run& run, const Tally& tally, const Crowd& probes, Usage usage) {
+  const Figures& arriving = probes.figures[kArriving];
+  const Figures& playing = probes.figures[kPlaying];
+  if (tally.playing < run.clients || tally.failures > 0 || playing.pingMs.empty() || playing.cardMs.empty()) {
+    fmt::print("{} clients: FAILED, {} playing and {} errors\n", run.clients, tally.playing.load(),
+               tally.failures.load());
+    return false;
+  }
+  fmt::print("{} clients, {} of them probes: {:.1f} KiB each, {:.0f}% of a core while all play\n", run.clients,
+             probes.plan.size(), usage.kibEach, 100 * usage.shareOfACore);
+  fmt::print("  answers (median / 99th / worst)   pings                              cards\n");
+  fmt::print("  until all have played:   {}   {}\n", Describe(arriving.pingMs), Describe(arriving.cardMs));
+  fmt::print("  while all play, {} s:      {}   {}\n", run.seconds, Describe(playing.pingMs), Describe(playing.cardMs));
+  return true;
+}
+
+bool Measure(const Run& run) {
   const test::TempDir folder;
   const test::ServerProcess server(folder.Path());
   const double idleKiB = ResidentKiB(server.Pid());
-  Crowd crowd;
-  crowd.server = {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(server.Port())};
-  crowd.tls.load_verify_file(server.Certificate());
-  crowd.tls.set_verify_mode(asio::ssl::verify_peer);
-  const auto keepRunning = asio::make_work_guard(crowd.io);
-
-  std::deque<Client> clients;
-  const auto deadline = Clock::now() + kLongestWarmUp;
-  while (crowd.playing < clientCount && crowd.failures == 0 && Clock::now() < deadline) {
-    while (std::ssize(clients) < clientCount && crowd.connecting < kHandshakesAtOnce) {
-      clients.emplace_back(crowd, static_cast<int>(clients.size()));
-    }
-    crowd.io.run_one_for(100ms);
+  asio::ssl::context tls{asio::ssl::context::tls_client};
+  tls.load_verify_file(server.Certificate());
+  tls.set_verify_mode(asio::ssl::verify_peer);
+  Tally tally;
+  const auto crowds =
+      PlanCrowds(run, tls, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(server.Port())}, tally);
+  std::vector<std::jthread> threads;
+  for (const auto& crowd : crowds) {
+    threads.emplace_back([&crowd = *crowd] {
+      const auto keepRunning = asio::make_work_guard(crowd.io);
+      crowd.Launch();
+      crowd.io.run();
+    });
   }
 
-  crowd.answerMs.clear();
+  const auto deadline = Clock::now() + std::chrono::duration<double>(run.rampSeconds) + kLongestFirstCard;
+  while (tally.playing < run.clients && tally.failures == 0 && Clock::now() < deadline) {
+    std::this_thread::sleep_for(100ms);
+  }
+  Usage usage{.kibEach = (ResidentKiB(server.Pid()) - idleKiB) / run.clients};
   const double cpuBefore = CpuSeconds(server.Pid());
-  crowd.io.run_for(std::chrono::seconds(seconds));
-  if (crowd.playing < clientCount || crowd.failures > 0 || crowd.answerMs.empty()) {
-    fmt::print("{} clients: FAILED, {} playing and {} errors\n", clientCount, crowd.playing, crowd.failures);
-    return false;
-  }
-
-  std::ranges::sort(crowd.answerMs);
-  const auto percentile = [&](std::size_t percent) {
-    return crowd.answerMs[(crowd.answerMs.size() - 1) * percent / 100];
-  };
-  fmt::print(
-      "{:>6} clients: {:.1f} KiB each, {:.0f}% of a core; {} cards answered in {:.2f} ms (median), {:.2f} ms (99th), "
-      "{:.2f} ms (worst)\n",
-      clientCount, (ResidentKiB(server.Pid()) - idleKiB) / clientCount,
-      100 * (CpuSeconds(server.Pid()) - cpuBefore) / seconds, crowd.answerMs.size(), percentile(50), percentile(99),
-      percentile(100));
-  return true;
+  tally.stage = kPlaying;
+  std::this_thread::sleep_for(std::chrono::seconds(run.seconds));
+  tally.stage = kDone;
+  usage.shareOfACore = (CpuSeconds(server.Pid()) - cpuBefore) / run.seconds;
+  for (const auto& crowd : crowds) crowd->io.stop();
+  threads.clear();
+  return Report(run, tally, *crowds.front(), usage);
 }
 
 }  // namespace
@@ -213,13 +308,16 @@ bool Measure(int clientCount, int seconds) {
 
 int main(int argc, char** argv) {
   const int clients = argc > 1 ? std::atoi(argv[1]) : 10'000;
-  const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+  const int seconds = argc > 2 ? std::atoi(argv[2]) : 60;
+  const double ramp = argc > 3 ? std::atof(argv[3]) : 60;
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
-  if (clients < 1 || seconds < 1 || setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < clients + 64u) {
-    fmt::print(stderr, "usage: live_bench [CLIENTS] [SECONDS], with `ulimit -Hn` above CLIENTS\n");
+  if (clients < 2 || seconds < 1 || ramp < 0 || setrlimit(RLIMIT_NOFILE, &files) != 0 ||
+      files.rlim_cur < clients + 64u) {
+    fmt::print(stderr, "usage: live_bench [CLIENTS] [SECONDS] [RAMP], with `ulimit -Hn` above CLIENTS\n");
     return EXIT_FAILURE;
   }
-  return skarnel::Measure(100, seconds) && skarnel::Measure(clients, seconds) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return skarnel::Measure({100, seconds, ramp}) && skarnel::Measure({clients, seconds, ramp}) ? EXIT_SUCCESS
+                                                                                              : EXIT_FAILURE;
 }
