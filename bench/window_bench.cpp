@@ -8,6 +8,7 @@
 #include "measure.h"
 #include "player/player.h"
 #include "support/child_process.h"
+#include "support/server_process.h"
 
 namespace skarnel {
 namespace {
@@ -60,7 +61,8 @@ struct Stillness {
 };
 
 // Each launch of the game at home beside a bare window with a texture, both still for the same stretch of time.
-void MeasureStillHome(const test::VirtualDisplay& display, const std::vector<std::string>& command) {
+void MeasureStillHome(const test::VirtualDisplay& display, const std::vector<std::string>& command,
+                      const std::string& where) {
   std::vector<double> wakeUps;
   std::vector<double> percents;
   std::vector<double> bareWakeUps;
@@ -80,9 +82,9 @@ void MeasureStillHome(const test::VirtualDisplay& display, const std::vector<std
     barePercents.push_back(window.Percent());
   }
   fmt::print(
-      "the still home screen over {} s, median of {}: {:.1f} wake-ups a second (goal: 5), {:.2f}% of a core (goal: "
-      "0.1)\n",
-      kStillTime.count(), kStillLaunches, Median(wakeUps), Median(percents));
+      "the still home screen {} over {} s, median of {}: {:.1f} wake-ups a second (goal: 5), {:.2f}% of a core "
+      "(goal: 0.1)\n",
+      where, kStillTime.count(), kStillLaunches, Median(wakeUps), Median(percents));
   fmt::print("  the bare window beside it: {:.1f} wake-ups a second, {:.2f}% of a core\n", Median(bareWakeUps),
              Median(barePercents));
 }
@@ -113,7 +115,16 @@ void Measure() {
     fmt::print("  {:.1f} MiB more at the splash, {:.1f} MiB more at home (goal: 25 beside the textured one)\n",
                splash.Mebibytes() - bare.Mebibytes(), homeMebibytes - bare.Mebibytes());
   }
-  MeasureStillHome(display, command);
+  MeasureStillHome(display, command, "on the built-in server");
+
+  const test::TempDir remote;
+  const test::ServerProcess server(remote.Path());
+  std::vector<std::string> connected = command;
+  connected[2] = remote.Path() / "game";
+  std::filesystem::create_directory(connected[2]);
+  connected.insert(connected.end(), {"--server", fmt::format("127.0.0.1:{}", server.Port()), "--server-cert",
+                                     server.Certificate().string()});
+  MeasureStillHome(display, connected, "on skarnel-server over TLS");
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ std::optional<double> Engine::SecondsToNextFrame() {
   return next;
 }
 
+WatchedSockets Engine::SocketsToWatch() {
+  MakeCurrent();
+  return Shared<World>().SocketsToWatch();
+}
+
 void Engine::SetForeground(bool foreground) {
   if (std::exchange(m_isForeground, foreground) == foreground) return;
   MakeCurrent();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/watched_socket.h"
 #include "engine/shared_state.h"
 
 namespace skarnel {
@@ -24,6 +25,8 @@ class Engine {
   void Step(double seconds = kFrameSeconds, double rested = 0);
   // Real seconds until the next frame is needed: 0 while something moves, none until input comes.
   std::optional<double> SecondsToNextFrame();
+  // Whose readiness also calls for the next frame.
+  WatchedSockets SocketsToWatch();
 
   // Minimised and restored. In the background frames go on, to keep the connection, but game time stands still.
   void SetForeground(bool foreground);

@@ -2,12 +2,15 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
+#include <poll.h>
 
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <thread>
+#include <vector>
 
+#include "engine/display_socket.h"
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/clock.h"
@@ -102,6 +105,7 @@ void Window::Open(const Options& options) {
   SDL_SetWindowMinimumSize(m_window, kSmallestSize.width, kSmallestSize.height);
   SDL_ShowWindow(m_window);
   ReadSize();
+  m_displaySocket = DisplaySocket(m_window);
 }
 
 void Window::Close() {
@@ -136,18 +140,37 @@ double Window::WaitForNextFrame(Steady::time_point last) {
   const Steady::time_point earliest =
       last + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Engine::kFrameSeconds * 0.96));
   const std::optional<double> due = m_engine.SecondsToNextFrame();
-  if (due && *due <= 0) {
+  const WatchedSockets sockets = m_engine.SocketsToWatch();
+  // Sockets can only be waited on beside a window system that poll() understands; elsewhere they are polled.
+  if ((due && *due <= 0) || (!sockets.empty() && !m_displaySocket)) {
     std::this_thread::sleep_until(earliest);
     return 0;
   }
   // Nothing moves: sleep until input comes or something falls due. A whole millisecond more, so as not to wake early.
   const Steady::time_point start = Steady::now();
   const int timeout = due ? static_cast<int>(std::min(std::ceil(*due * 1000) + 1, double{INT_MAX})) : -1;
-  SDL_WaitEventTimeout(nullptr, timeout);
+  if (sockets.empty()) {
+    SDL_WaitEventTimeout(nullptr, timeout);
+  } else {
+    WaitForInputOrSockets(sockets, timeout);
+  }
   const double slept = std::chrono::duration<double>(Steady::now() - start).count();
   // Input that wakes it at once still waits for the pace of the display.
   std::this_thread::sleep_until(earliest);
   return due ? std::min(slept, *due) : slept;
+}
+
+void Window::WaitForInputOrSockets(const WatchedSockets& sockets, int timeout) {
+  // What the window system has sent already is read now, or poll() would not see it.
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
+  std::vector<pollfd> waited{{.fd = *m_displaySocket, .events = POLLIN, .revents = 0}};
+  for (const WatchedSocket& socket : sockets) {
+    const short events = socket.forWriting ? POLLIN | POLLOUT : POLLIN;
+    waited.push_back({.fd = socket.fd, .events = events, .revents = 0});
+  }
+  // An interruption only ends the wait early.
+  poll(waited.data(), waited.size(), timeout);
 }
 
 void Window::Draw() {

@@ -8,6 +8,7 @@
 
 #include "engine/geometry.h"
 #include "engine/render/picture.h"
+#include "engine/scene/watched_socket.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -57,6 +58,7 @@ class Window {
   void Open(const Options& options);
   // Returns how long it slept because nothing was due.
   double WaitForNextFrame(Steady::time_point last);
+  void WaitForInputOrSockets(const WatchedSockets& sockets, int timeout);
   void Close();
   void Draw();
   void ReleaseSheetsOfLastScene();
@@ -73,6 +75,8 @@ class Window {
   // Of a scene whose first frame is drawn and whose sheets have not yet been sorted out.
   std::optional<int> m_sceneFirstFrame;
   double m_lastDrawn = 0;
+  // The window system's connection, where it is one that poll() can wait on.
+  std::optional<int> m_displaySocket;
 };
 
 }  // namespace skarnel

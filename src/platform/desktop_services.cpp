@@ -55,9 +55,10 @@ void InstallDesktopServices(const DesktopOptions& options) {
   }
   Shared<World>().AddFrameHook(PollServices);
   Shared<World>().AddWakeSource([]() -> std::optional<double> {
-    if (Shared<WebClient>().IsBusy() || Shared<AnswerQueue>().HasAnswerDue()) return 0;
-    return std::nullopt;
+    if (Shared<AnswerQueue>().HasAnswerDue()) return 0;
+    return Shared<WebClient>().SecondsToNextPoll();
   });
+  Shared<World>().AddSocketSource([](WatchedSockets& sockets) { Shared<WebClient>().AddSocketsToWatch(sockets); });
 }
 
 void PollServices() {

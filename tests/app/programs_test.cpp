@@ -74,6 +74,35 @@ TEST(Programs, ARealWindowTakesARealEscapeAndARealClick) {
   EXPECT_EQ(game.Wait(), 0) << ::testing::PrintToString(log);
 }
 
+// Of the main thread: once for each time it went to sleep or was put aside.
+double MainThreadSwitches(pid_t process) {
+  const std::string id = std::to_string(process);
+  std::ifstream status("/proc/" + id + "/task/" + id + "/status");
+  double switches = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.find("ctxt_switches:") != std::string::npos) switches += std::stod(line.substr(line.find(':') + 1));
+  }
+  return switches;
+}
+
+TEST(Programs, AStillHomeScreenOnARemoteServerSleepsBetweenItsChecks) {
+  const TempDir folder;
+  const ServerProcess server(folder.Path());
+  const std::filesystem::path data = folder.Path() / "game";
+  std::filesystem::create_directory(data);
+  const VirtualDisplay display;
+  ChildProcess game({BuiltProgram("skarnel"), "--data-dir", data, "--size", "360x640", "--server",
+                     fmt::format("127.0.0.1:{}", server.Port()), "--server-cert", server.Certificate()},
+                    display.Use());
+  game.ReadUntil("Received login");
+  std::this_thread::sleep_for(2s);
+  const double before = MainThreadSwitches(game.Pid());
+  constexpr double kStill = 6;
+  std::this_thread::sleep_for(std::chrono::duration<double>(kStill));
+  // At the display's rate it would wake some 60 times a second; its checks come every 3 s and its pings every 5 s.
+  EXPECT_LE((MainThreadSwitches(game.Pid()) - before) / kStill, 5);
+}
+
 // skarnel-drive, playing through a remote server on the real clock.
 class RemotePlayer {
  public:

@@ -1,6 +1,8 @@
 // How long the main loop may sleep between frames, and what wakes it.
 
 #include <SDL2/SDL.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <optional>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "engine/scene/input.h"
 #include "engine/ui/tween.h"
 #include "engine/window.h"
+#include "support/child_process.h"
 #include "support/engine_test.h"
 
 namespace skarnel::test {
@@ -168,6 +171,75 @@ TEST_F(WakeTest, AStillWindowWakesForWhatIsDue) {
   window.Run();
   EXPECT_LE(Shared<Clock>().Frame(), 4U);
   EXPECT_GE(Shared<Clock>().GameTime(), 0.5 - Clock::kSlack);
+}
+
+// One end of a socket pair, which a service outside the scene reads in its frame hook.
+class SocketService {
+ public:
+  SocketService() {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, m_ends) != 0) throw std::runtime_error("no socket pair");
+    Shared<World>().AddSocketSource([this](WatchedSockets& sockets) { sockets.push_back({.fd = m_ends[0]}); });
+    Shared<World>().AddFrameHook([this] {
+      char byte = 0;
+      if (read(m_ends[0], &byte, 1) != 1) return;
+      readIn = Shared<Clock>().Frame();
+      readAt = std::chrono::steady_clock::now();
+      Shared<World>().RequestQuit();
+    });
+  }
+  ~SocketService() {
+    close(m_ends[0]);
+    close(m_ends[1]);
+  }
+  SocketService(const SocketService&) = delete;
+  SocketService& operator=(const SocketService&) = delete;
+
+  void Send() const { (void)write(m_ends[1], "x", 1); }
+
+  std::optional<std::uint64_t> readIn;
+  std::chrono::steady_clock::time_point readAt;
+
+ private:
+  int m_ends[2] = {-1, -1};
+};
+
+// Beside the window system's own connection, which the loop waits on as well.
+class DisplayWakeTest : public WakeTest {
+ protected:
+  DisplayWakeTest() {
+    setenv("DISPLAY", display.Use().environment.at("DISPLAY").c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // An offscreen window before it overrode the choice of driver for the whole process.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  ~DisplayWakeTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+  VirtualDisplay display;
+};
+
+TEST_F(DisplayWakeTest, AStillWindowSleepsUntilASocketIsReadyAndReadsItInTheNextFrame) {
+  Window window(engine, {.size = PixelSize{90, 160}});
+  SocketService service;
+  Spawn()->CallLater("give up", 2, [] { Shared<World>().RequestQuit(); });
+  std::chrono::steady_clock::time_point sentAt;
+  const std::jthread server([&] {
+    std::this_thread::sleep_for(400ms);
+    sentAt = std::chrono::steady_clock::now();
+    service.Send();
+  });
+  window.Run();
+  ASSERT_TRUE(service.readIn.has_value());
+  // At the display's rate the loop would have run some 24 frames before the byte came.
+  EXPECT_LE(*service.readIn, 6U);
+  EXPECT_LT(service.readAt - sentAt, 50ms);
+}
+
+TEST_F(WakeTest, SocketsThatCannotBeWaitedOnAreReadAtTheDisplaysRate) {
+  Window window(engine, {.size = PixelSize{90, 160}, .isOffscreen = true});
+  SocketService service;
+  Spawn()->CallLater("quit", 0.5f, [] { Shared<World>().RequestQuit(); });
+  window.Run();
+  EXPECT_GE(Shared<Clock>().Frame(), 20U);
 }
 
 }  // namespace

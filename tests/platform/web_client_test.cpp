@@ -1,9 +1,12 @@
 #include "platform/web/web_client.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/http_server.h"
 
@@ -68,6 +71,38 @@ TEST_F(WebClientTest, OnlyAHostThatAnswersEndsAPing) {
   Fetch({.url = test::HttpServer::RefusedUrl()});
   EXPECT_FALSE(refused->isDone);
   EXPECT_FALSE(unset->isDone);
+}
+
+TEST_F(WebClientTest, ARequestThatAwaitsItsReplyIsWokenByItsSocket) {
+  using namespace std::chrono_literals;
+  using Steady = std::chrono::steady_clock;
+  server.Handle("/slow", [](const test::HttpRequest&) {
+    std::this_thread::sleep_for(300ms);
+    return test::HttpReply{"late"};
+  });
+  EXPECT_EQ(client->SecondsToNextPoll(), std::nullopt);
+  const WebTransfer transfer = client->Send({server.Url("/slow")});
+  EXPECT_EQ(client->SecondsToNextPoll(), 0);
+
+  // Once the request is out, only the reply or the time limit, 30 s away, has work for the client.
+  const auto start = Steady::now();
+  WatchedSockets sockets;
+  const auto waitsOnItsSocket = [&] {
+    sockets.clear();
+    client->AddSocketsToWatch(sockets);
+    const std::optional<double> due = client->SecondsToNextPoll();
+    return !sockets.empty() && !sockets.front().forWriting && (!due || *due > 20);
+  };
+  while (!waitsOnItsSocket() && Steady::now() - start < 2s) {
+    client->Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(waitsOnItsSocket());
+  std::vector<pollfd> waited;
+  for (const WatchedSocket& socket : sockets) waited.push_back({.fd = socket.fd, .events = POLLIN, .revents = 0});
+  ASSERT_GT(poll(waited.data(), waited.size(), 5000), 0);
+  EXPECT_GT(Steady::now() - start, 200ms);
+  EXPECT_EQ(Await(transfer).body, "late");
 }
 
 }  // namespace

@@ -66,6 +66,12 @@ std::optional<double> World::SecondsToNextFrame() const {
   return first ? std::optional(std::max(*first, 0.0)) : std::nullopt;
 }
 
+WatchedSockets World::SocketsToWatch() const {
+  WatchedSockets sockets;
+  for (const auto& source : m_socketSources) source(sockets);
+  return sockets;
+}
+
 void World::BeginFrame() {
   // A frame of work is followed by another, so that conditions that it met are seen, whatever the order of the checks.
   m_wantsFrame = false;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/watched_socket.h"
 
 namespace skarnel {
 
@@ -45,6 +46,10 @@ class World {
   // Seconds of real time from this frame to the next one that is needed: 0 for the next the display can show, none
   // for when input comes.
   std::optional<double> SecondsToNextFrame() const;
+  // Asked after every frame too, for the sockets that a service is reading or writing. One whose work cannot be
+  // waited on for now asks for a frame instead.
+  void AddSocketSource(std::function<void(WatchedSockets&)> source) { m_socketSources.push_back(std::move(source)); }
+  WatchedSockets SocketsToWatch() const;
 
   void RequestQuit() { m_wantsQuit = true; }
   bool WantsQuit() const { return m_wantsQuit; }
@@ -85,6 +90,7 @@ class World {
   std::optional<std::string> m_nextScene;
   std::vector<std::function<void()>> m_frameHooks;
   std::vector<std::function<std::optional<double>()>> m_wakeSources;
+  std::vector<std::function<void(WatchedSockets&)>> m_socketSources;
   std::optional<double> m_wakeIn;
   bool m_wantsFrame = true;
   std::vector<Ref<Component>> m_held;

@@ -37,6 +37,11 @@ Ref<Connector> Connector::Instance() { return Shared<CurrentConnector>().instanc
 void Connector::Awake() {
   Shared<CurrentConnector>().instance = this;
   Owner()->MakePersistent();
+  // Asked after the frame, so that it sees what was sent after this connector's update too.
+  Shared<World>().AddSocketSource([self = Ref<Connector>(this)](WatchedSockets& sockets) {
+    if (!self || !self->m_client) return;
+    if (const auto socket = self->m_client->SocketToWatch()) sockets.push_back(*socket);
+  });
 }
 
 void Connector::Update() {

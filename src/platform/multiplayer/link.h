@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/watched_socket.h"
+
 namespace skarnel::platform {
 
 // One connection that carries lines. No call blocks; destroying it hangs up.
@@ -33,8 +35,10 @@ class Link {
   virtual void Send(std::string_view line) = 0;
   virtual std::optional<std::string> Receive() = 0;
 
-  // A socket cannot wake the main loop, so a link over one is polled in every frame. One in memory is not.
+  // Whether Poll must run in every frame, because its work cannot be waited on. One in memory needs no polling.
   virtual bool NeedsPolling() const { return true; }
+  // The socket whose readiness means that Poll has work, while the link is waiting on one.
+  virtual std::optional<WatchedSocket> SocketToWatch() const { return std::nullopt; }
 };
 
 // The way to the table server. The application provides one: a TcpNetwork, or a MemoryNetwork of its own.

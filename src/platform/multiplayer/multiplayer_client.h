@@ -44,6 +44,8 @@ class MultiplayerClient {
   void ProcessEvents(double now, const std::function<bool()>& isBusy = {});
   // Seconds after the last ProcessEvents until the next one has work: a ping, a time-out, or a link to poll.
   std::optional<double> SecondsToNextCheck() const;
+  // Whose readiness means that ProcessEvents has work sooner.
+  std::optional<WatchedSocket> SocketToWatch() const { return m_link ? m_link->SocketToWatch() : std::nullopt; }
 
   bool IsConnecting() const { return m_phase == Phase::Connecting; }
   bool IsConnected() const { return m_phase != Phase::Offline && m_phase != Phase::Connecting; }

@@ -41,6 +41,13 @@ class Channel : public std::enable_shared_from_this<Channel> {
   State CurrentState() const { return m_state; }
   const std::string& Error() const { return m_error; }
 
+  // While it waits for the server's bytes, and for room to send its own.
+  std::optional<WatchedSocket> SocketToWatch() {
+    const bool waitsOnSocket = m_state == State::Open || m_state == State::Encrypted || m_state == State::Untrusted;
+    if (!waitsOnSocket || !m_reading || m_readStartedSincePoll) return std::nullopt;
+    return WatchedSocket{.fd = Socket().native_handle(), .forWriting = !m_sending.empty()};
+  }
+
   void Connect(int port) {
     m_resolver.async_resolve(
         m_host, std::to_string(port), tcp::resolver::numeric_service,
@@ -92,6 +99,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
   void Read() {
     if (m_reading || (!CarriesLines() && m_state != State::Untrusted)) return;
     m_reading = true;
+    m_readStartedSincePoll = true;
     auto done = [this, self = shared_from_this()](const asio::error_code& error, std::size_t size) {
       m_reading = false;
       if (error) return Close(Describe(error));
@@ -104,6 +112,9 @@ class Channel : public std::enable_shared_from_this<Channel> {
       Socket().async_read_some(asio::buffer(m_input), std::move(done));
     }
   }
+
+  // A read started outside a poll may have been met at once by bytes that TLS holds already, which no socket shows.
+  void PollDone() { m_readStartedSincePoll = false; }
 
   void Close(std::string reason) {
     if (m_state == State::Closed || m_state == State::Unreachable) return;
@@ -169,6 +180,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
   std::string m_error;
 
   bool m_reading = false;
+  bool m_readStartedSincePoll = false;
   std::array<char, kReadSize> m_input{};
   protocol::LineReader m_reader{protocol::kMaxLineToClient};
   std::deque<std::string> m_lines;
@@ -181,12 +193,13 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
 struct TcpNetwork::EventLoop {
   asio::io_context io;
+  // Work was left for the next poll, which no socket may announce.
+  bool hasMore = false;
 
   void Poll() {
     io.restart();
-    for (int step = 0; step < kStepsPerPoll; ++step) {
-      if (io.poll_one() == 0) break;
-    }
+    hasMore = true;
+    for (int step = 0; step < kStepsPerPoll && hasMore; ++step) hasMore = io.poll_one() != 0;
   }
 };
 
@@ -203,6 +216,7 @@ class TcpNetwork::TcpLink final : public Link {
   void Poll() override {
     if (CurrentState() == State::Untrusted) m_channel->Read();  // Only to notice the server hanging up.
     m_loop->Poll();
+    m_channel->PollDone();
   }
 
   State CurrentState() const override { return m_channel->CurrentState(); }
@@ -210,6 +224,12 @@ class TcpNetwork::TcpLink final : public Link {
   void StartEncryption() override { m_channel->StartEncryption(); }
   void Send(std::string_view line) override { m_channel->Send(line); }
   std::optional<std::string> Receive() override { return m_channel->Receive(); }
+
+  bool NeedsPolling() const override { return !SocketToWatch(); }
+  std::optional<WatchedSocket> SocketToWatch() const override {
+    if (m_loop->hasMore) return std::nullopt;
+    return m_channel->SocketToWatch();
+  }
 
  private:
   std::shared_ptr<EventLoop> m_loop;

@@ -1,5 +1,7 @@
 #include <curl/curl.h>
 
+#include <sys/select.h>
+
 #include <cctype>
 #include <list>
 #include <string>
@@ -118,7 +120,20 @@ class CurlWebClient final : public WebClient {
   WebTransfer Send(WebRequest request) override { return Begin(std::move(request), Purpose::kFetch); }
   WebTransfer Ping(const std::string& address) override { return Begin({.url = "http://" + address}, Purpose::kPing); }
 
-  bool IsBusy() const override { return !m_exchanges.empty(); }
+  std::optional<double> SecondsToNextPoll() const override {
+    if (m_exchanges.empty()) return std::nullopt;
+    long milliseconds = -1;
+    curl_multi_timeout(m_multi, &milliseconds);
+    if (milliseconds >= 0) return static_cast<double>(milliseconds) / 1000;
+    // Requests that wait on neither a socket nor a time are moved on in every frame, rather than forgotten.
+    return Sockets().empty() ? std::optional(0.0) : std::nullopt;
+  }
+
+  void AddSocketsToWatch(WatchedSockets& sockets) const override {
+    if (m_exchanges.empty()) return;
+    const WatchedSockets mine = Sockets();
+    sockets.insert(sockets.end(), mine.begin(), mine.end());
+  }
 
   void Poll() override {
     if (m_exchanges.empty()) return;
@@ -142,6 +157,23 @@ class CurlWebClient final : public WebClient {
     auto response = std::make_shared<WebResponse>();
     m_exchanges.emplace_back(m_multi, std::move(request), purpose, response);
     return response;
+  }
+
+  WatchedSockets Sockets() const {
+    fd_set reading;
+    fd_set writing;
+    fd_set failing;
+    FD_ZERO(&reading);
+    FD_ZERO(&writing);
+    FD_ZERO(&failing);
+    int highest = -1;
+    WatchedSockets sockets;
+    if (curl_multi_fdset(m_multi, &reading, &writing, &failing, &highest) != CURLM_OK) return sockets;
+    for (int fd = 0; fd <= highest; ++fd) {
+      const bool forWriting = FD_ISSET(fd, &writing) != 0;
+      if (forWriting || FD_ISSET(fd, &reading) != 0 || FD_ISSET(fd, &failing) != 0) sockets.push_back({fd, forWriting});
+    }
+    return sockets;
   }
 
   void DropThoseOver() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "engine/scene/watched_socket.h"
 
 namespace skarnel::platform {
 
@@ -52,8 +53,11 @@ class WebClient {
 
   // Moves the requests on; called once a frame.
   virtual void Poll() = 0;
-  // Whether a request is under way. A socket cannot wake the main loop, so a busy client is polled in every frame.
-  virtual bool IsBusy() const { return true; }
+  // Real seconds until Poll has work unless a socket wakes it first: 0 while the requests cannot be waited on, none
+  // while no request is under way.
+  virtual std::optional<double> SecondsToNextPoll() const { return 0; }
+  // The sockets that the requests under way are waiting on.
+  virtual void AddSocketsToWatch(WatchedSockets&) const {}
 };
 
 // Over libcurl, which it sets up at the first request. A ping is a TCP connection (to port 80 unless one is named),
