@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     application.GetEngine().Step();
     window.Present();
     spdlog::debug("splash shown");
-    if (const auto icon = Picture::Decode(Shared<Assets>().Read("icon.png").value_or(""))) window.SetIcon(*icon);
+    if (const auto icon = Picture::Decode(Shared<Assets>().Read("window_icon.png").value_or(""))) window.SetIcon(*icon);
     window.Run();
   });
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,24 @@ TEST_F(Bake, EmojiComeInColourWithNumberedFrames) {
   }
 }
 
+TEST_F(Bake, ASpriteMayDrawOneOfAnotherAtlasTintedAndFollowsItsChanges) {
+  const auto dot = [&](const char* colour) {
+    return Atlas("a", "dot.svg",
+                 fmt::format(R"(<svg width="4" height="4"><rect width="4" height="4" fill="{}"/></svg>)", colour));
+  };
+  const auto borrow = [&] {
+    return Atlas("b", "copies.svg", R"(<svg>
+      <svg id="plain" width="4" height="4"><sprite name="dot"/></svg>
+      <svg id="inked" width="4" height="4"><sprite name="dot" fill="#00f"/></svg></svg>)");
+  };
+  Json sprites = Index({dot("#fff"), borrow()});
+  EXPECT_THAT(PixelOf(sprites.at("plain"), "1", 1, 1), FieldsAre(255, 255, 255, 255));
+  EXPECT_THAT(PixelOf(sprites.at("inked"), "2", 3, 3), FieldsAre(0, 0, 255, 255));
+
+  sprites = Index({dot("#0f0"), borrow()});
+  EXPECT_THAT(PixelOf(sprites.at("plain"), "1", 1, 1), FieldsAre(0, 255, 0, 255));
+}
+
 TEST_F(Bake, MistakesFailWithTheirCause) {
   const std::string mistakes[][3] = {
       {"x.svg", "<svg>\n<g></svg>", "x.svg: line 2"},
@@ -88,6 +107,8 @@ TEST_F(Bake, MistakesFailWithTheirCause) {
       {"x.svg", R"(<svg width="8" height="8" data-border="5"/>)", "border of 'x'"},
       {"x.json", R"({"pictures": [{"prefix": "p", "emoji": "🔴", "size": 8, "motion": "melt"}]})", "motion 'melt'"},
       {"x.json", R"({"pictures": [{"name": "p", "emoji": "Ж", "size": 8}]})", "x.json"},
+      {"x.svg", R"(<svg width="8" height="8"><sprite name="nowhere"/></svg>)",
+       "no other atlas has drawn a sprite 'nowhere'"},
   };
   for (const auto& mistake : mistakes) {
     EXPECT_THAT([&] { Atlas("a", mistake[0], mistake[1]); }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake[2])));

@@ -11,8 +11,11 @@
 namespace skarnel::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 class HomeScreensTest : public ScriptedHome {
  protected:
@@ -49,6 +52,21 @@ TEST_F(HomeScreensTest, EachWayIntoTheGameSetsItsModeAndOnlyOfflineOnesAreCounte
     OpenHome();
   }
   EXPECT_THAT(starts.Take(), ElementsAre(R"(//Home_GameStart {"gcount":"1"})", R"(//Home_GameStart {"gcount":"2"})"));
+}
+
+// The table's cards sheet is one of the largest; the home screen's fans are pictures of its own.
+TEST_F(HomeScreensTest, DrawsNothingFromTheCardsSheet) {
+  PlayerProfile::SetPlayerName("Meera");
+  PlayerProfile::SetIsProfileInit(true);
+  OpenHome();
+  Push(1801, {});
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("WelcomePopup/YesButton"));
+  player.Drive().Capture();
+  player.Tap("WelcomePopup/NoButton");
+  player.Drive().Capture();
+  EXPECT_THAT(player.Drive().Sheets(), Contains(StartsWith("home@")));
+  EXPECT_THAT(player.Drive().Sheets(), Not(Contains(StartsWith("cards@"))));
 }
 
 TEST_F(HomeScreensTest, QuittingAsksFirstAndReportsTheLastGame) {

@@ -16,6 +16,9 @@ class EmojiFont {
   // The name of the glyph's picture within the folder. Throws when the font lacks the glyph.
   const std::string& PictureFile(const std::string& glyph);
 
+  // Where the pictures go: the atlas's work folder.
+  const Path& Folder() const { return m_folder; }
+
  private:
   Path m_font;
   Path m_folder;

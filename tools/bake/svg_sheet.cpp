@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "bake/image.h"
 #include "bake/support.h"
 
 namespace skarnel::bake {
@@ -48,13 +50,60 @@ std::vector<std::string> ExpandVariants(pugi::xml_node sprite) {
   return texts;
 }
 
-// rsvg-convert draws colour emoji black, so each <emoji> becomes an <image> of its glyph.
-std::string WithEmojiPictures(const std::string& svg, EmojiFont& emoji) {
+struct Borrowed {
+  std::string file;  // Within the folder.
+  int width = 0;     // In units.
+  int height = 0;
+};
+
+// Copies the drawing of another atlas's sprite into `folder`, which rsvg-convert reads from. The copy is named after
+// its content, so that a changed sprite redraws those that borrow it.
+Borrowed Borrow(const Path& folder, const std::string& name) {
+  for (const auto& atlas : std::filesystem::directory_iterator(folder.parent_path())) {
+    const Path drawing = atlas.path() / (name + ".png");
+    if (atlas.path() == folder || !exists(drawing)) continue;
+    const std::string content = ReadFile(drawing);
+    Borrowed borrowed{fmt::format("sprite-{:x}.png", std::hash<std::string>{}(content))};
+    if (!exists(folder / borrowed.file)) WriteFile(folder / borrowed.file, content);
+    const Image picture = Image::Load(folder / borrowed.file);
+    borrowed.width = picture.Width() / 2;  // Drawn at twice the size in units.
+    borrowed.height = picture.Height() / 2;
+    return borrowed;
+  }
+  throw std::runtime_error(fmt::format("no other atlas has drawn a sprite '{}'", name));
+}
+
+// rsvg-convert draws colour emoji black, so each <emoji> becomes an <image> of its glyph; each <sprite> becomes the
+// picture of another atlas's sprite, whose white may be tinted with `fill`.
+std::string WithPictures(const std::string& svg, EmojiFont& emoji) {
   const pugi::xml_document document = Parse(svg);
   for (const pugi::xpath_node& found : document.select_nodes("//emoji")) {
     pugi::xml_node node = found.node();
     node.set_name("image");
     node.append_attribute("href") = emoji.PictureFile(node.attribute("glyph").value()).c_str();
+  }
+  int masks = 0;
+  for (const pugi::xpath_node& found : document.select_nodes("//sprite")) {
+    pugi::xml_node node = found.node();
+    const Borrowed borrowed = Borrow(emoji.Folder(), node.attribute("name").value());
+    node.set_name("image");
+    node.remove_attribute("name");
+    node.append_attribute("href") = borrowed.file.c_str();
+    node.append_attribute("width") = borrowed.width;
+    node.append_attribute("height") = borrowed.height;
+    if (const pugi::xml_attribute fill = node.attribute("fill")) {
+      // A white picture as the mask of a filled rectangle takes the fill's colour.
+      const std::string id = fmt::format("borrowed-{}", ++masks);
+      pugi::xml_node rectangle = node.parent().insert_child_after("rect", node);
+      rectangle.append_attribute("width") = borrowed.width;
+      rectangle.append_attribute("height") = borrowed.height;
+      rectangle.append_attribute("fill") = fill.value();
+      rectangle.append_attribute("mask") = fmt::format("url(#{})", id).c_str();
+      node.remove_attribute("fill");
+      pugi::xml_node mask = node.parent().insert_child_before("mask", node);
+      mask.append_attribute("id") = id.c_str();
+      mask.append_move(node);
+    }
   }
   return ToText(document);
 }
@@ -80,7 +129,7 @@ SpriteSource ReadSprite(const std::string& text, const std::string& definitions,
   const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}")"
                                       R"( xmlns:xlink="http://www.w3.org/1999/xlink">{}{}</svg>)",
                                       sprite.width, sprite.height, ToText(root), definitions);
-  sprite.svg = WithEmojiPictures(svg, emoji);
+  sprite.svg = WithPictures(svg, emoji);
   return sprite;
 }
 

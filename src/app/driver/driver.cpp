@@ -126,6 +126,8 @@ Picture Driver::Capture() {
   return m_window->Capture();
 }
 
+std::vector<std::string> Driver::Sheets() const { return m_window ? m_window->Sheets() : std::vector<std::string>{}; }
+
 View Driver::Look() {
   m_application.GetEngine().MakeCurrent();
   return View::Take();

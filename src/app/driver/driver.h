@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/driver/view.h"
@@ -33,6 +34,8 @@ class Driver {
   // Through the real drawing code.
   Picture Capture();
   View Look();
+  // The atlas sheets that the captures have loaded, as "NAME@SCALE".
+  std::vector<std::string> Sheets() const;
 
   bool HasQuit();
   Application& App() { return m_application; }

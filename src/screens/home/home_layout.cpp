@@ -1,5 +1,7 @@
 #include "screens/home/home_layout.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/tween.h"
 #include "screens/helpers/connecting_animation.h"
 #include "screens/home/decor_layout.h"
@@ -7,28 +9,24 @@
 #include "screens/profile/profile_layout.h"
 #include "screens/settings/settings_layout.h"
 #include "screens/store/store_layout.h"
-#include "widgets/card_script.h"
 #include "widgets/popup_layout.h"
 
 namespace skarnel {
 namespace {
 
-// Cards that spread about a point below them when they are first shown. `at` is the middle of the middle one.
-void MakeFan(Ref<Object> parent, std::string_view names, Vec2 at, float scale) {
+// Cards that spread about a point below them when they are first shown. `at` is the middle of the middle one. Each
+// card is one picture of the home atlas, so the table's cards sheet stays unloaded here.
+void MakeFan(Ref<Object> parent, std::initializer_list<std::string_view> cards, Vec2 at, float scale) {
   constexpr float kRadius = 330;
   constexpr float kDegreesApart = 10;
   const Ref<Object> fan = MakeGroup(parent, "Fan", at - Vec2(0, kRadius * scale));
   fan->SetScale(scale);
-  const cards::Cards hand = cards::FromNames(names);
-  float degrees = kDegreesApart * static_cast<float>(hand.size() - 1) / 2;
+  float degrees = kDegreesApart * static_cast<float>(cards.size() - 1) / 2;
   int depth = 0;
-  for (const cards::Card& card : hand) {
+  for (const std::string_view card : cards) {
     const Ref<Object> arm = MakeGroup(fan, "Arm");
-    MakeSprite(arm, "Shadow", "card_shadow", {-1, kRadius - 3})->SetDepth(++depth);
-    const Ref<CardScript> view = MakeCard(arm, "FanCard", {0, kRadius});
-    view->SetCard(card);
-    view->UpdateDepth(++depth);
-    ++depth;
+    MakeSprite(arm, "Shadow", "home_card_shadow", {-1, kRadius - 3})->SetDepth(++depth);
+    MakeSprite(arm, "FanCard", fmt::format("home_card_{}", card), {0, kRadius})->SetDepth(++depth);
     Tween::Rotation(arm, std::exchange(degrees, degrees - kDegreesApart), 0.5f).Eased(Ease::kOut);
   }
 }
@@ -36,7 +34,7 @@ void MakeFan(Ref<Object> parent, std::string_view names, Vec2 at, float scale) {
 void MakeHero(Ref<Object> root) {
   const Ref<Object> hero = MakeGroup(root, "Hero", {0, 250});
   MakeSprite(hero, "Rays", "home_rays", {0, -30}, Vec2(880));
-  MakeFan(hero, "10S JS QS KS AS", {0, 54}, 1.55f);
+  MakeFan(hero, {"10S", "JS", "QS", "KS", "AS"}, {0, 54}, 1.55f);
 
   const Ref<Object> front = MakePanel(hero, "Front", 1);
   const auto chip = [&front](const char* sprite, Vec2 at, float size, float degrees) {
@@ -114,7 +112,7 @@ Ref<WelComeTutorialScript> MakeWelcomePopup(Ref<Object> root) {
   const Popup popup = MakePopup(root, "WelcomePopup", theme::kScreenOrder + 200, {620, 620}, "Welcome!");
   const Ref<WelComeTutorialScript> welcome = popup.root->Add<WelComeTutorialScript>();
   MakeSprite(popup.frame, "Glow", "glow", {0, 100}, Vec2(360), theme::kGold.WithAlpha(0.16f));
-  MakeFan(popup.frame, "QD KH AS", {0, 108}, 1.1f);
+  MakeFan(popup.frame, {"QD", "KH", "AS"}, {0, 108}, 1.1f);
   MakeLabel(popup.frame, "Message", "New to Skarnel? Learn it in a few guided hands. Play the tutorial now?",
             theme::Wrapped(theme::Body(30)), {0, -76}, {520, 130});
   welcome->m_NoButton = MakeButton(popup.frame, "NoButton", "No", ButtonLook::kDark, {-137, -220}, {254, 88});
