@@ -68,6 +68,10 @@ TEST(Accounts, OnlyTheirOwnerCanReadThemFromTheStart) {
   fs::permissions(folder / Accounts::kFileName, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
   const Accounts again(folder);
   EXPECT_EQ(modeOf(folder / Accounts::kFileName), kPrivateFile);
+  // As a shell completes the name of a folder.
+  const fs::path slashed = home.Path() / "table" / "";
+  const Accounts fromSlashed(slashed);
+  EXPECT_EQ(modeOf(home.Path() / "table"), fs::perms::owner_all);
   umask(umaskBefore);
 }
 

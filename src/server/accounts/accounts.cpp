@@ -97,7 +97,10 @@ void MakePrivate(const std::string& file) {
 }
 
 // Its parents get the usual mode, as they may be the user's own.
-void MakePrivateFolder(const fs::path& folder) {
+void MakePrivateFolder(const fs::path& given) {
+  // "dir/" has "dir" itself as its parent, which must not be made with the usual mode.
+  fs::path folder = given.lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
   if (folder.has_parent_path()) fs::create_directories(folder.parent_path());
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
     throw std::runtime_error(fmt::format("cannot make {}: {}", folder.string(), std::strerror(errno)));
