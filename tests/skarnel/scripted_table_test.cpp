@@ -1,8 +1,11 @@
 // What our own server never sends.
 
+#include <gmock/gmock.h>
+
 #include "engine/scene/world.h"
 #include "foundation/connection/connector.h"
 #include "foundation/profile/player_profile.h"
+#include "support/captured_log.h"
 #include "support/scripted_server.h"
 #include "table_view.h"
 
@@ -81,6 +84,13 @@ TEST_F(ScriptedTable, APlayerWhoReturnsSeesTheScoresButNoHand) {
             "-2 1.1 4 3");
   EXPECT_FALSE(table.Sees("lbl_Round_4"));
   EXPECT_TRUE(table.Hand().empty());
+}
+
+TEST_F(ScriptedTable, AReturnWritesItsBidsAndScoresToTheLog) {
+  const CapturedLog log;
+  Send(800, {{"table", FullTable()}, {"player", me}, {"callBets", "[2,3]"}, {"results", "[[1,5,1,1]]"}}, 2);
+  EXPECT_THAT(log.Text(), ::testing::HasSubstr("[info] strCallBets : [2,3]\n"));
+  EXPECT_THAT(log.Text(), ::testing::HasSubstr("[info] strResults : [[1,5,1,1]]\n"));
 }
 
 TEST_F(ScriptedTable, AReturnDuringTheLastRoundIsNoGameOver) {

@@ -56,10 +56,10 @@ std::optional<cards::Cards> ReadDealerCards(const protocol::Object& params) {
 // A newcomer is seated even when the scores that come with him cannot be read.
 Constant::Results ReadJoinedResults(const protocol::Object& params) {
   try {
-    spdlog::debug("strCallBets : {}", params.GetText("callBets"));
+    spdlog::info("strCallBets : {}", params.GetText("callBets"));
     const std::optional<std::string> results = params.FindText("results");
     if (!results) return {};
-    spdlog::debug("strResults : {}", *results);
+    spdlog::info("strResults : {}", *results);
     return SK_InGameManager::GetResults(*results);
   } catch (const MalformedMessage& error) {
     spdlog::warn(" ex : {}", error.what());
