@@ -8,12 +8,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stop_token>
+#include <string>
 #include <thread>
 
 #include "support/remote.h"
@@ -137,22 +138,24 @@ TEST(Program, OneAddressHoldsOnlyItsShareAndANewcomerStillLogsIn) {
   for (int i = 0; i < 16'100; ++i) held.push_back(std::make_unique<Bare>(holder.c_str(), server.Port()));
 
   // Meanwhile another address keeps trying to hold as many.
-  std::atomic<bool> done = false;
-  std::thread attack([&] {
+  // Reported once it has stopped, which it also does when the newcomer's login throws.
+  std::string attackFailure;
+  std::jthread attack([&](const std::stop_token& stop) {
     std::vector<std::unique_ptr<Bare>> tries;
     try {
-      for (int i = 0; i < 16'100 && !done; ++i)
+      for (int i = 0; i < 16'100 && !stop.stop_requested(); ++i)
         tries.push_back(std::make_unique<Bare>(attacker.c_str(), server.Port()));
     } catch (const std::runtime_error& error) {
-      ADD_FAILURE() << error.what();
+      attackFailure = error.what();
     }
   });
   const auto start = steady_clock::now();
   Remote newcomer(server);
   newcomer.Login("");
   const auto waited = steady_clock::now() - start;
-  done = true;
+  attack.request_stop();
   attack.join();
+  EXPECT_EQ(attackFailure, "");
   EXPECT_LT(waited, 3s) << duration_cast<milliseconds>(waited).count() << " ms";
 
   EXPECT_EQ(CountClosed(held, 0ms), std::ssize(held) - 32);
