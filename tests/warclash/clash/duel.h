@@ -26,11 +26,15 @@ class Duel {
     player.ReachHome();
     player.WaitFor("Searching");
   }
+  Duel(const std::string& name, PixelSize size) : player(Options{.size = size, .openScene = scenes::kClash}) {
+    player.ReachHome(name);
+    player.WaitFor("Searching");
+  }
 
-  void RivalJoins() {
+  void RivalJoins(const std::string& name = kRivalName) {
     server::Server& core = player.Drive().App().BuiltInServer()->Core();
     const std::string token = server::NewToken();
-    core.StoredAccounts().Create({.name = kRivalName, .avatar = 4, .chips = kRivalChips}, token);
+    core.StoredAccounts().Create({.name = name, .avatar = 4, .chips = kRivalChips}, token);
     rival.emplace(core);
     rival->Login(token);
     rival->Sit(protocol::ROOM_CLASH, kRivalLid);
