@@ -86,8 +86,10 @@ class Replay {
     for (std::size_t i = 0; i < m_recording.lines.size(); ++i) {
       if (!IsThere()) throw std::runtime_error(fmt::format("left the scene at line {} of the recording", i));
       Wait(m_recording.lines[i].delay * 0.3);
-      Push(messages[i], false);
       const protocol::Object message = protocol::Object::FromJson(messages[i]);
+      // The recording's own way out, which can only end the visit.
+      if (const std::string ev = message.GetText("ev"); ev == "userLeft" || ev == "logout") return;
+      Push(messages[i], false);
       const std::string kind =
           fmt::format("{} {}", message.GetText("ev"), message.GetObject("params").GetInt("action"));
       if (flooded.insert(kind).second) Repeat(messages[i]);
