@@ -39,11 +39,7 @@ void Engine::Step(double seconds, double rested) {
 
 std::optional<double> Engine::SecondsToNextFrame() {
   MakeCurrent();
-  std::optional<double> next = Shared<World>().SecondsToNextFrame();
-  if (const auto silence = Shared<Mixer>().SecondsToSilence()) {
-    if (!next || *silence < *next) next = silence;
-  }
-  return next;
+  return Sooner(Shared<World>().SecondsToNextFrame(), Shared<Mixer>().SecondsToSilence());
 }
 
 WatchedSockets Engine::SocketsToWatch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,12 @@
 namespace skarnel {
 
 // The only source of time. It moves once per frame, by whatever step the caller gives it.
+// The sooner of two times, where none means never.
+inline std::optional<double> Sooner(std::optional<double> a, std::optional<double> b) {
+  if (!a || !b) return a ? a : b;
+  return std::min(*a, *b);
+}
+
 class Clock {
  public:
   using WallTimePoint = std::chrono::system_clock::time_point;

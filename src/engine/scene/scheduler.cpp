@@ -64,14 +64,11 @@ bool Scheduler::RunDue() {
 
 std::optional<double> Scheduler::NextDueTime() const {
   std::optional<double> first;
-  const auto consider = [&first](std::optional<double> time) {
-    if (time && (!first || *time < *first)) first = time;
-  };
   for (const auto& call : m_calls) {
-    if (!call->isOver && call->owner) consider(call->due);
+    if (!call->isOver && call->owner) first = Sooner(first, call->due);
   }
   for (const auto& routine : m_routines) {
-    if (!routine->HasEnded()) consider(routine->runner.CurrentWait().NextCheck());
+    if (!routine->HasEnded()) first = Sooner(first, routine->runner.CurrentWait().NextCheck());
   }
   return first;
 }

@@ -54,15 +54,12 @@ void World::WantFrameIn(double seconds) {
 
 std::optional<double> World::SecondsToNextFrame() const {
   if (m_wantsFrame) return 0;
-  std::optional<double> first = m_wakeIn;
-  const auto consider = [&first](std::optional<double> seconds) {
-    if (seconds && (!first || *seconds < *first)) first = seconds;
-  };
   const Clock& clock = Shared<Clock>();
-  consider(clock.SecondsToNextTimer());
+  std::optional<double> first = Sooner(m_wakeIn, clock.SecondsToNextTimer());
   // In the background game time stands still, and with it whatever waits for it.
-  if (const auto due = m_scheduler.NextDueTime(); due && !clock.IsPaused()) consider(*due - clock.GameTime());
-  for (const auto& source : m_wakeSources) consider(source());
+  if (const auto due = m_scheduler.NextDueTime(); due && !clock.IsPaused())
+    first = Sooner(first, *due - clock.GameTime());
+  for (const auto& source : m_wakeSources) first = Sooner(first, source());
   return first ? std::optional(std::max(*first, 0.0)) : std::nullopt;
 }
 
