@@ -1,5 +1,8 @@
 #include "warclash/room_screen.h"
 
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
 #include <limits>
 
 #include "engine/scene/input.h"
@@ -17,6 +20,8 @@ namespace skarnel {
 namespace {
 
 constexpr int kReadyCommand = 600;
+// Every room's reason for sending away a player who has too few chips.
+constexpr int kTooFewChips = 402;
 constexpr float kNotchHeight = 70;
 
 }  // namespace
@@ -72,6 +77,24 @@ void RoomScreen::LeaveRoom() { Util::LeaveRoom(m_game.room, m_game.listenerNames
 void RoomScreen::onForcedDisconnection() {
   MessageBroker::Publish(m_game.disconnectedTopic);
   LeaveRoom();
+}
+
+int RoomScreen::ReasonOf(const protocol::Object& params) {
+  try {
+    return params.GetInt("reason");
+  } catch (const protocol::MalformedMessage& error) {
+    spdlog::warn("A dismissal without a readable reason: {}", error.what());
+    return 0;
+  }
+}
+
+// Short of chips, the player would not know why he is sent away, nor that a seat may take more than one stake.
+void RoomScreen::OnDismissed(int reason) {
+  if (reason != kTooFewChips) return onForcedDisconnection();
+  alertPopupScript->SetActive(true);
+  alertPopupScript->SetMessage(
+      fmt::format("You need {} chips to play {}.", Util::GetChipInString(m_game.fewestChips), m_game.title), "Ok",
+      [this](bool) { onForcedDisconnection(); });
 }
 
 Routine RoomScreen::CheckConectionStatus(float delay) {

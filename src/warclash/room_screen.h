@@ -19,6 +19,9 @@ class RoomScreen : public Component {
     // Published on entering, and when the server sends the player away.
     std::string enteredTopic;
     std::string disconnectedTopic;
+    // For telling a player who is sent away for too few chips how many the server's room asks of him.
+    std::string title;
+    int fewestChips = 0;
   };
 
   Ref<Anchor> _TopLeft;
@@ -48,6 +51,9 @@ class RoomScreen : public Component {
   virtual void FitNotchedScreen() {}
 
   void onForcedDisconnection();
+  // The server's reason for sending the player away; a reason that cannot be read still sends him.
+  static int ReasonOf(const protocol::Object& params);
+  void OnDismissed(int reason);
   // Listens for the back key, so overrides call it too.
   void Update() override;
 

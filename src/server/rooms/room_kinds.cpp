@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "cards/clash_rules.h"
+#include "cards/war_rules.h"
 #include "protocol/wire.h"
 #include "server/rooms/betting/betting_table.h"
 #include "server/rooms/clash/clash_table.h"
@@ -23,7 +24,7 @@ std::vector<RoomKind> RoomKinds() {
       {protocol::ROOM_SKARNEL, Open<SkarnelTable>},
       {protocol::ROOM_ORX, Open<BettingTable>},
       {protocol::ROOM_CLASH, Open<ClashTable>, cards::kClashWorstLoss},
-      {protocol::ROOM_BET, Open<WarTable>, WarTable::kMinBet},
+      {protocol::ROOM_BET, Open<WarTable>, cards::kWarMinBet},
   };
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/broker/messages.h"
 #include "foundation/connection/constant.h"
 #include "foundation/profile/player_profile.h"
-#include "foundation/util/util.h"
 #include "warclash/clash/clash_support.h"
 
 namespace skarnel::clash {
@@ -47,21 +46,11 @@ const ClashConstant::ClashDetail& DetailOf(const ClashConstant::ClashWinner& rou
 // The opponent's row beside the centre is the first on his screen, and the second on this one.
 int Mirrored(int slot) { return (slot + cards::kClashRounds) % cards::kClashSlots; }
 
-// A dismissal whose reason cannot be read still sends the player away.
-int ReasonOf(const protocol::Object& params) {
-  try {
-    return params.GetInt("reason");
-  } catch (const MalformedMessage& error) {
-    spdlog::warn("A dismissal without a readable reason: {}", error.what());
-    return 0;
-  }
-}
-
 }  // namespace
 
 ClashWarScreen::ClashWarScreen()
-    : RoomScreen(
-          {Constant::ROOM_CLASH, Constant::HOME_CLASH, Messages::Clash_01_a_Tap, Messages::Clash_02_b_Disconnected}) {}
+    : RoomScreen({Constant::ROOM_CLASH, Constant::HOME_CLASH, Messages::Clash_01_a_Tap,
+                  Messages::Clash_02_b_Disconnected, "Clash", cards::kClashWorstLoss}) {}
 
 void ClashWarScreen::FitNotchedScreen() {
   _Opponent->SetOffset({0, -140});
@@ -191,15 +180,6 @@ void ClashWarScreen::OnMatchScored(const ClashConstant::Results& results) {
   const ClashConstant::Rounds rounds = RoundsOf(results);
   m_isMatchScored = true;
   endMatch(rounds);
-}
-
-// Short of chips, the player would not know why he is sent away, nor that a seat takes more than one boot.
-void ClashWarScreen::OnDismissed(int reason) {
-  if (reason != Commands::NO_FUNDS) return onForcedDisconnection();
-  alertPopupScript->SetActive(true);
-  alertPopupScript->SetMessage(
-      fmt::format("You need {} chips to play Clash.", Util::GetChipInString(cards::kClashWorstLoss)), "Ok",
-      [this](bool) { onForcedDisconnection(); });
 }
 
 void ClashWarScreen::OnMatchBrokenOff() {

@@ -56,7 +56,6 @@ class ClashWarScreen final : public RoomScreen {
   void OnTurnEnded(const ClashConstant::Player& mover);
   void OnMatchBrokenOff();
   void OnMatchScored(const ClashConstant::Results& results);
-  void OnDismissed(int reason);
 
   void showInitModal(const std::optional<ClashConstant::Player>& shown);
   void RefreshChips(const ClashConstant::Table& table);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "cards/war_rules.h"
 #include "engine/scene/random.h"
 #include "engine/shared_state.h"
 #include "foundation/broker/messages.h"
@@ -41,7 +42,8 @@ void FillSeat(SlotScript& slot, const WarConstant::Player& player, const std::op
 }  // namespace
 
 CardWarScreen::CardWarScreen()
-    : RoomScreen({Constant::ROOM_BET, Constant::HOME_BET, Messages::Bet_01_a_Tap, Messages::Bet_02_b_Disconnected}) {}
+    : RoomScreen({Constant::ROOM_BET, Constant::HOME_BET, Messages::Bet_01_a_Tap, Messages::Bet_02_b_Disconnected,
+                  "War", cards::kWarMinBet}) {}
 
 void CardWarScreen::init() {
   RoomScreen::init();
@@ -73,7 +75,7 @@ void CardWarScreen::onRoomExtensionResponse(const ClientEvent& evt) {
   if (const auto source = params.FindObject("table")) table = Table::parseServerObject(*source);
 
   switch (action) {
-    case Actions::ON_PLAYER_FORCE_ROOM_DISCONNECTION: return onForcedDisconnection();
+    case Actions::ON_PLAYER_FORCE_ROOM_DISCONNECTION: return OnDismissed(ReasonOf(params));
     case Actions::ON_PLAYER_JOINED: return OnPlayerJoined(player, betProp);
     case Actions::ON_TABLE_STATE_CHANGED: return OnStateChanged(betProp.value_or(""));
     case Actions::ON_TABLE_CARD_REVEALED: return OnCardRevealed(params);

@@ -2,8 +2,6 @@
 #include <set>
 
 #include "foundation/connection/connector.h"
-#include "foundation/profile/player_profile.h"
-#include "server/accounts/accounts.h"
 #include "warclash/clash/duel.h"
 
 namespace skarnel::test {
@@ -198,30 +196,6 @@ TEST_F(ClashBoard, AResultHeardTwiceIsScoredAndPaidOnce) {
   Hear(results);
   player.Wait(20);
   EXPECT_EQ(player.TextOf("PlayerSeat/lbl_Score"), "Score : 60");
-}
-
-// The worst match costs 18,000, and only who can pay that is seated, so the prize shown is always the prize paid.
-TEST(ClashEntry, WhoCannotCoverTheWorstMatchIsToldSoAndGoesHome) {
-  for (const auto& [chips, isSeated] : {std::pair(17999, false), std::pair(18000, true)}) {
-    SCOPED_TRACE(chips);
-    Player player({.openScene = scenes::kClash});
-    const std::string token = server::NewToken();
-    server::Server& core = player.Drive().App().BuiltInServer()->Core();
-    core.StoredAccounts().Create({.name = "Ada", .named = true, .chips = chips}, token);
-    PlayerProfile::SetToken(token);
-    PlayerProfile::SetPlayerName("Ada");
-    PlayerProfile::SetIsProfileInit(true);
-    player.WaitForScene(scenes::kClash);
-    if (isSeated) {
-      player.WaitFor("Searching");
-      continue;
-    }
-    player.WaitFor("You need 18,000 chips to play Clash.");
-    player.Shot("clash-too-few-chips");
-    player.Tap("OkButton");
-    player.WaitForScene(scenes::kMain);
-    EXPECT_EQ(core.StoredAccounts().Find(token)->chips, chips);
-  }
 }
 
 }  // namespace

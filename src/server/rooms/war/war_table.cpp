@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "cards/war_rules.h"
+
 namespace skarnel::server {
 namespace {
 
@@ -66,7 +68,7 @@ void WarTable::OnCommand(Player& player, int command, const Object& data) {
   Require(prop != kProps.end(), "A bet is on red or on black");
   Require(m_state == State::kBetting, "This is not the time to bet");
   Require(m_shares[player.Seat()].mayBet, "Wait for the next match");
-  Require(chips >= kMinBet, "That is below the smallest bet");
+  Require(chips >= cards::kWarMinBet, "That is below the smallest bet");
   Require(chips <= kMaxBet - player.Staked(), "That is above the largest bet");
   Bet(player, static_cast<int>(prop - kProps.begin()), chips);
 }
@@ -88,7 +90,7 @@ void WarTable::AdjustBots() {
   while (std::ssize(Players()) < crowd) Broadcast(TableEvent(Commands::ON_PLAYER_JOINED, AddRichBot()));
 }
 
-Player& WarTable::AddRichBot() { return AddBot(kLeastBotChips + kMinBet * Random().Index(10000)); }
+Player& WarTable::AddRichBot() { return AddBot(kLeastBotChips + cards::kWarMinBet * Random().Index(10000)); }
 
 void WarTable::OpenBetting() {
   Enter(State::kBetting, timing::kBetting, &WarTable::CloseBetting);
@@ -153,7 +155,7 @@ void WarTable::Reveal(int team) {
 void WarTable::EndMatch() { Enter(State::kMatchOver, timing::kPrizes, &WarTable::NextMatch); }
 
 void WarTable::NextMatch() {
-  DismissThoseBelow(kMinBet);
+  DismissThoseBelow(cards::kWarMinBet);
   if (IsClosed()) return;
   AdjustBots();
   PrepareMatch();
@@ -205,7 +207,7 @@ Object WarTable::DescribeTable() const {
           {"pin", 0},
           {"redAvatar", 0},
           {"blueAvatar", 1},
-          {"minBet", kMinBet},
+          {"minBet", cards::kWarMinBet},
           {"maxBet", kMaxBet},
           {"players", std::move(players)},
           {"redCards", ShownCards(Team::kRed)},

@@ -14,8 +14,6 @@ namespace skarnel::server {
 // War. Everyone bets on the red or the black hand, and matches follow one another for as long as anyone stays.
 class WarTable : public Table {
  public:
-  static constexpr int kMinBet = 20;
-
   explicit WarTable(TableSetup setup);
 
  private:
