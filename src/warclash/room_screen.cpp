@@ -60,6 +60,7 @@ void RoomScreen::AddServiceEvent() {
                                              [this, listener](const ClientEvent& evt) { (this->*listener)(evt); });
   };
   listen(Events::ON_ROOM_JOIN, &RoomScreen::onRoomJoined);
+  listen(Events::ON_ROOM_JOIN_ERROR, &RoomScreen::onRoomJoinError);
   listen(Events::ON_ROOM_LEFT, &RoomScreen::onRoomLeft);
   listen(Events::ON_ROOM_EXTENSION_RESPONSE, &RoomScreen::onRoomExtensionResponse);
 }
@@ -68,6 +69,14 @@ void RoomScreen::onRoomJoined(const ClientEvent& evt) {
   const Ref<Connector> connector = Connector::Instance();
   connector->currentRoom = evt.room;
   connector->SendCommand(kReadyCommand, {{"lid", localId}});
+}
+
+// Nothing else would come, and the player would wait for ever. Nor is anything being connected any more.
+void RoomScreen::onRoomJoinError(const ClientEvent& evt) {
+  m_ConnectingScreen->SetActive(false);
+  alertPopupScript->SetActive(true);
+  alertPopupScript->SetMessage(evt.errorMessage.empty() ? "Joining failed!" : evt.errorMessage, "Ok",
+                               [this](bool) { LeaveRoom(); });
 }
 
 void RoomScreen::onRoomLeft(const ClientEvent& /*evt*/) { Util::LogError("Get Call in onRoomLeft"); }

@@ -66,6 +66,7 @@ class RoomScreen : public Component {
   void AddServiceEvent();
   Routine CheckConectionStatus(float delay);
   void onRoomJoined(const ClientEvent& evt);
+  void onRoomJoinError(const ClientEvent& evt);
   void onRoomLeft(const ClientEvent& evt);
   void OnConnectionLost();
   void OnBackKey();

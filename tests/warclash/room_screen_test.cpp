@@ -1,13 +1,18 @@
 // How War and Clash let a player in, or tell him why not.
 
 #include "app/embedded_server.h"
+#include "engine/scene/world.h"
+#include "foundation/connection/connector.h"
 #include "foundation/profile/player_profile.h"
 #include "player/player.h"
 #include "server/accounts/accounts.h"
+#include "support/scripted_server.h"
 #include "widgets/scene_names.h"
 
 namespace skarnel::test {
 namespace {
+
+using protocol::Object;
 
 struct Entry {
   const char* game;
@@ -43,6 +48,38 @@ TEST(RoomEntry, WhoCannotCoverTheStakesIsToldSoAndGoesHome) {
     player.Tap("OkButton");
     player.WaitForScene(scenes::kMain);
     EXPECT_EQ(core.StoredAccounts().Find(token)->chips, chips);
+  }
+}
+
+// Our own server refuses only a room that it lacks, which the game never asks for; another version's may lack ours.
+TEST(RoomEntry, ARefusedJoinShowsTheServersReasonAndLeadsHome) {
+  struct Refusal {
+    const char* game;
+    const char* scene;
+    const char* reason;
+  };
+  const Refusal refusals[] = {
+      {"clash", scenes::kClash, "No such room"},
+      {"war", scenes::kWar, "No such room"},
+      {"clash-silent", scenes::kClash, ""},
+  };
+  for (const auto& [game, scene, reason] : refusals) {
+    SCOPED_TRACE(game);
+    Player player;
+    player.ReachHome();
+    Connector::Instance()->disconnect();
+    auto& server = Provide<platform::Network, ScriptedServer>();
+    Connector::Instance()->connect();
+    player.Wait(0.2);
+    server.answersRequests = false;
+    LoadScene(scene);
+    player.Wait(0.2);
+    server.Push({{"ev", protocol::ev::kRoomJoinError}, {"errorCode", 404}, {"errorMessage", reason}});
+    player.WaitFor(*reason != '\0' ? reason : "Joining failed!", 1);
+    EXPECT_FALSE(player.Sees("Connecting..."));
+    player.Shot(std::string(game) + "-join-refused");
+    player.Tap("OkButton");
+    player.WaitForScene(scenes::kMain, 1);
   }
 }
 
