@@ -79,7 +79,7 @@ void Connection::WatchSilence() {
 // A connection that never logs in only takes a place, so it gets little time, its handshake included.
 void Connection::AwaitLogin() {
   m_timers.After(protocol::kLoginSeconds, [this] {
-    if (!m_user) HangUp("no login in time");
+    if (!m_wasLoggedIn) HangUp("no login in time");
   });
 }
 

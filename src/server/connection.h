@@ -60,6 +60,8 @@ class Connection {
   bool m_open = true;
   double m_lastHeard;
   double m_allowance;  // Lines that it may still send at once.
+  // Stays true when a newer login of the account replaces this one: that connection stays open.
+  bool m_wasLoggedIn = false;
 
   std::shared_ptr<User> m_user;
   std::optional<ProfileDesk> m_profileDesk;

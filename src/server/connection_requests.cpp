@@ -88,6 +88,7 @@ void Connection::SignIn(std::string token) {
   m_user = std::make_shared<User>(User{.account = *account, .token = std::move(token), .outbox = &m_outbox});
   m_profileDesk.emplace(m_services, *m_user);
   m_lobby.Enter(account->id, *this);
+  m_wasLoggedIn = true;
   spdlog::debug("server: connection {} is user {}", m_id, account->id);
 }
 

@@ -79,6 +79,21 @@ TEST(Limits, OnlyALoginKeepsAConnectionPastItsFirstSeconds) {
   EXPECT_FALSE(refused.IsOpen());
 }
 
+TEST(Limits, ALoginThatIsReplacedEarlyKeepsItsConnection) {
+  TestServer server({.seed = 1});
+  const std::string token = NewToken();
+  server.core.StoredAccounts().Create({.name = "Ada"}, token);
+  TestClient& replaced = server.Connect();
+  replaced.Login(token);
+  server.Run(2);
+  EXPECT_EQ(server.Connect().Login(token).at(0).GetText("ev"), "login");
+  replaced.Pump();
+  EXPECT_EQ(replaced.events.back().GetText("ev"), "logout");
+  server.Run(3.5);
+  EXPECT_TRUE(replaced.IsOpen());
+  EXPECT_EQ(replaced.SendLine(kPing).at(0).GetText("ev"), "pong");
+}
+
 TEST(Limits, OneAddressOpensOnlyAFewGuestAccountsAMinute) {
   TestServer server;
   const std::string known = NewToken();
