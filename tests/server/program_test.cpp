@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "support/open_files.h"
 #include "support/remote.h"
 #include "support/server_process.h"
 #include "support/temp_dir.h"
@@ -37,6 +40,7 @@ std::string Content(const fs::path& file) {
 class Bare {
  public:
   Bare(const char* from, int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (m_socket < 0) throw std::runtime_error(fmt::format("cannot open a socket: {}", std::strerror(errno)));
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
     inet_pton(AF_INET, from, &address.sin_addr);
     const bool bound = bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -130,25 +134,46 @@ TEST(Program, StartsAGameWhileHostilePeersComeAndGo) {
 
 TEST(Program, OneAddressHoldsOnlyItsShareAndANewcomerStillLogsIn) {
   using namespace std::chrono;
+  constexpr long kShare = 32;
+  // Each address asks for twice its share at once; the rest is for ourselves.
+  constexpr rlim_t kFiles = 4 * kShare + 64;
+  if (const rlim_t limit = test::RaiseOpenFileLimit(); limit < kFiles) {
+    GTEST_SKIP() << "needs " << kFiles << " open files, and the system allows only " << limit;
+  }
   const test::TempDir folder;
   test::ServerProcess server(folder.Path());
   std::vector<std::unique_ptr<Bare>> held;
   const std::string holder = OwnAddress(2);
   const std::string attacker = OwnAddress(3);
-  for (int i = 0; i < 16'100; ++i) held.push_back(std::make_unique<Bare>(holder.c_str(), server.Port()));
+  for (long i = 0; i < 2 * kShare; ++i) held.push_back(std::make_unique<Bare>(holder.c_str(), server.Port()));
 
-  // Meanwhile another address keeps trying to hold as many.
-  // Reported once it has stopped, which it also does when the newcomer's login throws.
+  // Meanwhile another address takes its share and keeps asking for as many again, which it must be refused.
+  // The newcomer comes once that has begun. A failure is reported once the attacker has stopped, which it also does
+  // when the newcomer's login throws.
   std::string attackFailure;
+  std::atomic<bool> flooding = false;
   std::jthread attack([&](const std::stop_token& stop) {
-    std::vector<std::unique_ptr<Bare>> tries;
+    const auto begun = [&] {
+      flooding = true;
+      flooding.notify_one();
+    };
+    std::vector<std::unique_ptr<Bare>> share;
     try {
-      for (int i = 0; i < 16'100 && !stop.stop_requested(); ++i)
-        tries.push_back(std::make_unique<Bare>(attacker.c_str(), server.Port()));
+      while (std::ssize(share) < kShare) share.push_back(std::make_unique<Bare>(attacker.c_str(), server.Port()));
+      while (!stop.stop_requested()) {
+        std::vector<std::unique_ptr<Bare>> more;
+        while (std::ssize(more) < kShare) more.push_back(std::make_unique<Bare>(attacker.c_str(), server.Port()));
+        if (!std::ranges::all_of(more, [](const auto& bare) { return bare->IsClosedWithin(2s); })) {
+          throw std::runtime_error("a connection beyond the share stayed");
+        }
+        begun();
+      }
     } catch (const std::runtime_error& error) {
       attackFailure = error.what();
     }
+    begun();
   });
+  flooding.wait(false);
   const auto start = steady_clock::now();
   Remote newcomer(server);
   newcomer.Login("");
@@ -158,7 +183,7 @@ TEST(Program, OneAddressHoldsOnlyItsShareAndANewcomerStillLogsIn) {
   EXPECT_EQ(attackFailure, "");
   EXPECT_LT(waited, 3s) << duration_cast<milliseconds>(waited).count() << " ms";
 
-  EXPECT_EQ(CountClosed(held, 0ms), std::ssize(held) - 32);
+  EXPECT_EQ(CountClosed(held, 0ms), std::ssize(held) - kShare);
   // The share itself goes once its login is overdue.
   std::this_thread::sleep_for(5s);
   EXPECT_EQ(CountClosed(held, 1s), std::ssize(held));
