@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/profile/player_profile.h"
@@ -214,6 +215,52 @@ TEST(Betting, ABetThatTheChipsNoLongerCoverPacks) {
   player.Wait(0.2);
   EXPECT_EQ(Status(table, 0), "PACK");
   EXPECT_EQ(player.TextOf("tablePotValue"), pot);
+}
+
+TEST(Betting, AHandAtThePotLimitKeepsEveryChipThatItThrew) {
+  FriendsTable table({.serverSeat = 1});
+  Player& player = table.player;
+  table.ReachDeal();
+  const std::size_t earlier = table.Friend(1).Heard(Wire::ON_END_TURN).size();
+  // Everyone pays the least that he can, for as many chips as a hand can throw.
+  table.WaitUntil(
+      "the pot limit",
+      [&] {
+        if (player.CanTap("BetButton")) player.Tap("BetButton");
+        return player.Sees("POT REACHED");
+      },
+      900);
+  const std::vector<protocol::Object> turns = table.Friend(1).Heard(Wire::ON_END_TURN);
+  const auto bets =
+      std::count_if(turns.begin() + static_cast<std::ptrdiff_t>(earlier), turns.end(),
+                    [](const protocol::Object& turn) { return turn.GetObject("table").GetInt("bet") > 0; });
+  EXPECT_GT(bets, 150);
+  EXPECT_EQ(player.All("OnTableChipPoint/Chip").size(), static_cast<std::size_t>(kSeats + bets));
+}
+
+TEST(Betting, ARepeatedBetPilesUpNoChipsAndKeepsTheServersFigures) {
+  FriendsTable table({.serverSeat = 0});
+  Player& player = table.player;
+  table.ReachDeal();
+  table.ReachOwnTurn();
+  player.Tap("BetButton");
+  table.ReachTurnOf(3);
+  const protocol::Object bet = table.Friend(4).Heard(Wire::ON_END_TURN).back();
+  // More repeats than a hand at the pot limit throws chips.
+  const auto flood = [&] {
+    for (int i = 0; i < 300; ++i) table.Inject(bet);
+    player.Wait(1);
+    return player.All("OnTableChipPoint/Chip").size();
+  };
+  const std::size_t afterOne = flood();
+  EXPECT_EQ(flood(), afterOne);
+  const tablegame::Table& heard = table.Heard();
+  EXPECT_EQ(player.TextOf("tablePotValue"), GetChipInString(heard.pot));
+  EXPECT_EQ(PlayerProfile::CurrentChips(), heard.PlayerAt(table.ServerSeat(0))->pot);
+  for (int seat = 0; seat < kSeats; ++seat) {
+    EXPECT_EQ(player.TextOf(At(seat, "lbl_PlayerChips")), GetChipInString(heard.PlayerAt(table.ServerSeat(seat))->pot))
+        << seat;
+  }
 }
 
 TEST(Betting, OthersComeAndGoWithoutDisturbingTheHand) {

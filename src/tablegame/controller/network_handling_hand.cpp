@@ -46,7 +46,7 @@ void NetworkHandling::ShowRunningHand(int boot) {
 Routine NetworkHandling::AddExtraChips(int value) {
   const auto spread = [this](int count, int chipValue) {
     for (int i = 0; i < count; ++i) {
-      SpawnChip(prf_Chip, m_OnTableChipPoint, Owner(), chipValue)->SetPosition(RandomPlaceInPot());
+      SpawnInPot(prf_Chip, m_OnTableChipPoint, Owner(), chipValue)->SetPosition(RandomPlaceInPot());
     }
   };
   const ChipStacks stacks = ChipStacks::For(value);

@@ -90,7 +90,7 @@ void SeatEntity::MarkPacked() {
 
 void SeatEntity::ChaalChipAnimation(int value) {
   PlaySound(BetOnDeskSound);
-  Tween::Position(SpawnChip(prf_Chip, m_OnTableChipPoint, player, value), RandomPlaceInPot(), 0.5f);
+  Tween::Position(SpawnInPot(prf_Chip, m_OnTableChipPoint, player, value), RandomPlaceInPot(), 0.5f);
 }
 
 void SeatEntity::initTimer() {
