@@ -29,6 +29,12 @@ TEST(StillScreens, WakeOnlyForWhatIsDueOnThem) {
          player.Tap("Play Now");
          player.WaitFor("OkButton", 60);
        }},
+      {"a tutorial's message waiting for Next",
+       [](Player& player) {
+         player.Tap("SettingButton");
+         player.Tap("TutorialButton");
+         player.WaitFor("NextButton", 60);
+       }},
 
   };
   for (const auto& each : cases) {

@@ -29,7 +29,9 @@ Routine SK_InGameManager::Explain(bool hasNextButton) {
   if (!PlayerProfile::isTutorialMode()) co_return;
   const Ref<TutorialMsgPopupScript> popup = TutorialMsgPopupScript::Instance();
   popup->ShowTutorialPopup(false, hasNextButton);
-  while (popup->isOpen) co_await NextFrame();
+  // A bare condition wakes nothing: the tap that closes the message runs the frame that sees it.
+  const std::function<bool()> isClosed = [popup] { return !popup->isOpen; };
+  co_await Until(isClosed);
 }
 
 Routine SK_InGameManager::FindingOpponent() {
