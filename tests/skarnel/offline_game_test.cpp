@@ -217,12 +217,20 @@ TEST(Tutorial, TellsItsStoryInOrderAndGoesOnAsAnOrdinaryGame) {
   player.Tap("SettingButton");
   player.Tap("TutorialButton");
 
+  // The player's count of hands that a message speaks of, by how it begins.
+  const std::pair<std::string_view, int> counted[] = {
+      {"Wow!", 1}, {"You have made 2", 2}, {"You have made 3", 3}, {"Awesome.", 4}};
   std::vector<std::string> told;
   const auto listen = [&] {
     const std::optional<View::Item> popup = player.Find("TutorialPopup");
     const std::string text = player.TextOf("lbl_TutorialMsg");
     if (!popup || (!told.empty() && told.back() == text)) return;
     told.push_back(text);
+    for (const auto& [start, hands] : counted) {
+      if (text.starts_with(start)) {
+        EXPECT_EQ(TableView(player).Tricks(0), std::pair(hands, 3)) << text;
+      }
+    }
     player.Wait(0.6);
     player.Shot(fmt::format("tutorial-{:02}", told.size() - 1));
     EXPECT_THAT(HiddenByTheTutorial(player.Drive().Look()), IsEmpty()) << text;

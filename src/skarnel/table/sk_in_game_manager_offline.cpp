@@ -16,7 +16,10 @@ namespace {
 
 constexpr float kDealGap = 0.06f;
 constexpr int kLastTutorialTrick = 7;
-constexpr std::array kExplainedTricks = {1, 2, 3, 5, kLastTutorialTrick};
+// The tutorial explains these tricks while their cards lie on the table,
+constexpr std::array kTricksExplainedOnTheTable = {1, 5};
+// and these once they are collected, since their messages tell the count that the collection raises.
+constexpr std::array kTricksExplainedWhenCounted = {2, 3, kLastTutorialTrick};
 
 }  // namespace
 
@@ -126,8 +129,14 @@ Routine SK_InGameManager::CheckTrickWinner() {
   const Ref<SK_Player> winner = playerChaalInRound[cards::TrickWinner(TrickCards())].seat;
   const int winnerIndex = static_cast<int>(std::ranges::find(arrayPlayer, winner) - arrayPlayer.begin());
   HighlightWinningCard(winnerIndex);
-  if (std::ranges::count(kExplainedTricks, trick) != 0) co_await Explain();
+  if (std::ranges::count(kTricksExplainedOnTheTable, trick) != 0) co_await Explain();
+  const int counted = winner->iCurrentHandCount;
   co_await AwardTrick(winnerIndex);
+  if (PlayerProfile::isTutorialMode() && std::ranges::count(kTricksExplainedWhenCounted, trick) != 0) {
+    const std::function<bool()> isCounted = [winner, counted] { return winner->iCurrentHandCount > counted; };
+    co_await Until(isCounted);
+    co_await Explain();
+  }
   co_await Seconds(1.5f);
 
   if (trick == kLastTutorialTrick && PlayerProfile::isTutorialMode()) {
