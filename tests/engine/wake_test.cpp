@@ -134,6 +134,18 @@ TEST_F(WakeTest, TheAudioDeviceRestsWhileNothingPlays) {
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
+TEST_F(WakeTest, AnAudioDeviceThatCannotBeOpenedLeavesNothingRunning) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent/folder/sound", 1);
+  Shared<Mixer>().UseDevice();
+  const Ref<AudioSource> source = Spawn<AudioSource>();
+  source->SetClip("ButtonTapSound");
+  source->Play();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+  unsetenv("SDL_DISKAUDIOFILE");
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
 // Quits in the first frame that sees a press, and says which frame that was.
 class QuitOnPress final : public Component {
  public:

@@ -49,8 +49,11 @@ std::optional<double> Mixer::Duration(const std::string& clip) {
 }
 
 void Mixer::OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples) != 0) {
+  const bool isInitialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!isInitialized || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples) != 0) {
     spdlog::info("playing without sound: {}", SDL_GetError());
+    // Left up, the subsystem would go on looking for devices in a thread of its own.
+    if (isInitialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_device = Device::kNone;
     return;
   }
