@@ -1,6 +1,7 @@
 // How long the main loop may sleep between frames, and what wakes it.
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -132,6 +133,51 @@ TEST_F(WakeTest, TheAudioDeviceRestsWhileNothingPlays) {
   source->Play();
   EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PLAYING);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+// The mixer on a device that plays nowhere.
+class AudioTest : public WakeTest {
+ protected:
+  AudioTest() {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Shared<Mixer>().UseDevice();
+    source->SetClip("HandWinSound");
+  }
+  ~AudioTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+  const Ref<AudioSource> source = Spawn<AudioSource>();
+  const double length = Shared<Mixer>().Duration("HandWinSound").value();
+};
+
+TEST_F(AudioTest, ASoundHeldInTheBackgroundIsHeardToItsEndOnReturn) {
+  source->Play();
+  // As in the window's loop, a change of focus is told before the step that spans the wait in which it came.
+  engine.SetForeground(false);
+  engine.Step(length / 4);
+  RunFrames(2);
+  EXPECT_EQ(engine.SecondsToNextFrame(), std::nullopt);
+  engine.Step(5 * length);
+  engine.SetForeground(true);
+  engine.Step(5 * length);
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PLAYING);
+  EXPECT_TRUE(source->IsPlaying());
+  RunFrames(2);
+  const double left = 3 * length / 4 - 2 * Engine::kFrameSeconds;
+  EXPECT_THAT(engine.SecondsToNextFrame(), Optional(DoubleNear(left, 1e-6)));
+  engine.Step(left);
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PAUSED);
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, ASoundStartedInTheBackgroundWaitsForTheReturn) {
+  engine.SetForeground(false);
+  RunFrames(1);
+  source->Play();
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  engine.SetForeground(true);
+  RunFrames(1);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(WakeTest, AnAudioDeviceThatCannotBeOpenedLeavesNothingRunning) {

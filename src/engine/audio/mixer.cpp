@@ -76,8 +76,13 @@ int Mixer::Play(const std::string& clip, bool loop, float volume) {
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
     if (std::exchange(m_isResting, false)) SDL_PauseAudioDevice(m_deviceId, 0);
     const double seconds = loop ? std::numeric_limits<double>::infinity() : Duration(clip).value_or(0);
-    m_channelEnds.at(channel) = Shared<Clock>().RealTime() + seconds;
-    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    m_channelEnds.at(channel) = PlayTime() + seconds;
+    // Held under the device's lock, so that not a buffer of it is heard.
+    if (m_isHeld && m_deviceId != 0) SDL_LockAudioDevice(m_deviceId);
+    const int played = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (m_isHeld && played >= 0) Mix_Pause(played);
+    if (m_isHeld && m_deviceId != 0) SDL_UnlockAudioDevice(m_deviceId);
+    return played;
   }
   return -1;
 }
@@ -89,22 +94,35 @@ void Mixer::Stop(int channel) {
 }
 
 void Mixer::PauseWhenSilent() {
+  CountHeldTime();
   if (m_device != Device::kOpen || m_deviceId == 0 || m_isResting) return;
-  if (std::ranges::max(m_channelEnds) > Shared<Clock>().RealTime()) return;
+  if (std::ranges::max(m_channelEnds) > PlayTime()) return;
   m_isResting = true;
   SDL_PauseAudioDevice(m_deviceId, 1);
 }
 
 std::optional<double> Mixer::SecondsToSilence() const {
-  if (m_device != Device::kOpen || m_deviceId == 0 || m_isResting) return std::nullopt;
-  const double left = std::ranges::max(m_channelEnds) - Shared<Clock>().RealTime();
+  // Nothing ends while it is held.
+  if (m_device != Device::kOpen || m_deviceId == 0 || m_isResting || m_heldSince) return std::nullopt;
+  const double left = std::ranges::max(m_channelEnds) - PlayTime();
   // A loop ends only when it is stopped, which happens in a frame anyway.
   if (std::isinf(left)) return std::nullopt;
   return std::max(left, 0.0);
 }
 
 void Mixer::SetPaused(bool paused) {
+  m_isHeld = paused;
   if (m_device == Device::kOpen) (paused ? Mix_Pause : Mix_Resume)(-1);
+}
+
+double Mixer::PlayTime() const { return m_heldSince.value_or(Shared<Clock>().RealTime()) - m_heldFor; }
+
+// The window's loop tells of a change of focus before the step that spans the wait in which it came, so the change
+// counts from the end of that step.
+void Mixer::CountHeldTime() {
+  const double now = Shared<Clock>().RealTime();
+  if (m_isHeld && !m_heldSince) m_heldSince = now;
+  if (!m_isHeld && m_heldSince) m_heldFor += now - *std::exchange(m_heldSince, std::nullopt);
 }
 
 }  // namespace skarnel

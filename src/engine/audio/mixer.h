@@ -27,7 +27,10 @@ class Mixer {
   // Gives the channel, or -1 when nothing is heard.
   int Play(const std::string& clip, bool loop, float volume);
   void Stop(int channel);
+  // Holds every sound in the background, one that starts there too.
   void SetPaused(bool paused);
+  // Real seconds less those in which sounds were held: the time by which they end.
+  double PlayTime() const;
 
   // The device rests while nothing plays; called after every frame.
   void PauseWhenSilent();
@@ -42,11 +45,16 @@ class Mixer {
   static constexpr int kChannels = 32;
 
   void OpenDevice();
+  void CountHeldTime();
 
   Device m_device = Device::kNone;
   std::uint32_t m_deviceId = 0;
   bool m_isResting = false;
-  // When each channel falls silent, in real time.
+  bool m_isHeld = false;
+  // The real time from which sounds have been held, and for how long they were held before.
+  std::optional<double> m_heldSince;
+  double m_heldFor = 0;
+  // When each channel falls silent, in play time.
   std::array<double, kChannels> m_channelEnds{};
   int m_nextChannel = 0;
   std::map<std::string, double> m_durations;
