@@ -180,6 +180,30 @@ TEST_F(AudioTest, ASoundStartedInTheBackgroundWaitsForTheReturn) {
   EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+TEST_F(AudioTest, ADeviceThatNeedNotStayIsClosedAfterARestAndOpenedByTheNextSound) {
+  bool isKept = true;
+  Shared<Mixer>().keepsDevice = [&] { return isKept; };
+  source->Play();
+  RunSeconds(length + Mixer::kRestBeforeClosing);
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PAUSED);
+  isKept = false;
+  RunFrames(1);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+
+  source->Play();
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PLAYING);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  RunSeconds(length);
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PAUSED);
+  RunFrames(2);
+  // A still screen wakes once more to close it.
+  const std::optional<double> due = engine.SecondsToNextFrame();
+  ASSERT_THAT(due, Optional(DoubleNear(Mixer::kRestBeforeClosing - 2 * Engine::kFrameSeconds, 0.02)));
+  engine.Step(*due);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+  EXPECT_EQ(engine.SecondsToNextFrame(), std::nullopt);
+}
+
 TEST_F(WakeTest, AnAudioDeviceThatCannotBeOpenedLeavesNothingRunning) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
   setenv("SDL_DISKAUDIOFILE", "/nonexistent/folder/sound", 1);

@@ -1,3 +1,6 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
 #include "engine/audio/mixer.h"
 #include "foundation/connection/connector.h"
 #include "foundation/profile/settings.h"
@@ -73,6 +76,26 @@ TEST_F(StartupTest, AnEffectIsDroppedWhenThePoolIsBusyOrEffectsAreOff) {
   Settings::SetIsSoundFxOn(false);
   PlaySoundFX(GameManager::HandWinSound);
   EXPECT_THAT(heard, ElementsAre("ButtonTapSound"));
+}
+
+TEST_F(StartupTest, WithSoundAndMusicOffTheAudioDeviceIsClosedUntilOneIsOn) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  Shared<Mixer>().UseDevice();
+  Settings::SetIsMusicOn(false);
+  PlayTapSound();
+  RunSeconds(1 + Mixer::kRestBeforeClosing);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+  Settings::SetIsSoundFxOn(false);
+  RunFrames(1);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+
+  Settings::SetIsMusicOn(true);
+  GameManager::Instance()->StartMenuMusic();
+  RunSeconds(1 + Mixer::kRestBeforeClosing);
+  EXPECT_TRUE(GameManager::Instance()->Owner()->Get<AudioSource>()->IsPlaying());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 TEST_F(StartupTest, QuittingSavesTheStoreWithItsHash) {

@@ -34,10 +34,7 @@ std::filesystem::path ClipPath(const std::string& clip) { return Shared<Assets>(
 }  // namespace
 
 Mixer::~Mixer() {
-  if (m_device != Device::kOpen) return;
-  for (const auto& [name, chunk] : m_chunks) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (m_device == Device::kOpen) CloseDevice();
 }
 
 std::optional<double> Mixer::Duration(const std::string& clip) {
@@ -62,6 +59,19 @@ void Mixer::OpenDevice() {
   m_deviceId = FindPlayingDevice();
 }
 
+// The chunks go too: they were made for this device's format.
+void Mixer::CloseDevice() {
+  for (const auto& [name, chunk] : m_chunks) Mix_FreeChunk(chunk);
+  m_chunks.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  m_device = Device::kWanted;
+  m_deviceId = 0;
+  m_restingSince.reset();
+}
+
+bool Mixer::IsKept() const { return !keepsDevice || keepsDevice(); }
+
 int Mixer::Play(const std::string& clip, bool loop, float volume) {
   if (onPlay) onPlay(clip);
   if (m_device == Device::kWanted) OpenDevice();
@@ -74,7 +84,7 @@ int Mixer::Play(const std::string& clip, bool loop, float volume) {
     const int channel = std::exchange(m_nextChannel, (m_nextChannel + 1) % kChannels);
     if (Mix_Playing(channel) != 0) continue;
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
-    if (std::exchange(m_isResting, false)) SDL_PauseAudioDevice(m_deviceId, 0);
+    if (std::exchange(m_restingSince, std::nullopt) && m_deviceId != 0) SDL_PauseAudioDevice(m_deviceId, 0);
     const double seconds = loop ? std::numeric_limits<double>::infinity() : Duration(clip).value_or(0);
     m_channelEnds.at(channel) = PlayTime() + seconds;
     // Held under the device's lock, so that not a buffer of it is heard.
@@ -95,15 +105,24 @@ void Mixer::Stop(int channel) {
 
 void Mixer::PauseWhenSilent() {
   CountHeldTime();
-  if (m_device != Device::kOpen || m_deviceId == 0 || m_isResting) return;
-  if (std::ranges::max(m_channelEnds) > PlayTime()) return;
-  m_isResting = true;
-  SDL_PauseAudioDevice(m_deviceId, 1);
+  if (m_device != Device::kOpen || std::ranges::max(m_channelEnds) > PlayTime()) return;
+  const double now = Shared<Clock>().RealTime();
+  if (!m_restingSince) {
+    m_restingSince = now;
+    if (m_deviceId != 0) SDL_PauseAudioDevice(m_deviceId, 1);
+  }
+  // A paused device still runs its thread, which wakes for every buffer of silence.
+  if (!IsKept() && now >= *m_restingSince + kRestBeforeClosing - Clock::kSlack) CloseDevice();
 }
 
 std::optional<double> Mixer::SecondsToSilence() const {
+  if (m_device != Device::kOpen) return std::nullopt;
+  if (m_restingSince) {
+    if (IsKept()) return std::nullopt;
+    return std::max(*m_restingSince + kRestBeforeClosing - Shared<Clock>().RealTime(), 0.0);
+  }
   // Nothing ends while it is held.
-  if (m_device != Device::kOpen || m_deviceId == 0 || m_isResting || m_heldSince) return std::nullopt;
+  if (m_heldSince) return std::nullopt;
   const double left = std::ranges::max(m_channelEnds) - PlayTime();
   // A loop ends only when it is stopped, which happens in a frame anyway.
   if (std::isinf(left)) return std::nullopt;

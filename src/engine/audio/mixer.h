@@ -32,10 +32,15 @@ class Mixer {
   // Real seconds less those in which sounds were held: the time by which they end.
   double PlayTime() const;
 
-  // The device rests while nothing plays; called after every frame.
+  // The device rests while nothing plays, and closes if it need not stay; called after every frame.
   void PauseWhenSilent();
-  // Real seconds until the last clip ends, while the device plays one that will.
+  // Real seconds until the last clip ends, while the device plays one that will, or until the device closes.
   std::optional<double> SecondsToSilence() const;
+
+  // Whether the device stays open while nothing plays; unset, it does. Where it need not, it is closed after a rest,
+  // so that no buffer still on its way out is cut off, and the next sound opens it again.
+  std::function<bool()> keepsDevice;
+  static constexpr double kRestBeforeClosing = 1;
 
   // Lets a test hear what is played.
   std::function<void(const std::string& clip)> onPlay;
@@ -45,11 +50,14 @@ class Mixer {
   static constexpr int kChannels = 32;
 
   void OpenDevice();
+  void CloseDevice();
+  bool IsKept() const;
   void CountHeldTime();
 
   Device m_device = Device::kNone;
   std::uint32_t m_deviceId = 0;
-  bool m_isResting = false;
+  // The real time from which the device has rested.
+  std::optional<double> m_restingSince;
   bool m_isHeld = false;
   // The real time from which sounds have been held, and for how long they were held before.
   std::optional<double> m_heldSince;

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/object.h"
 #include "engine/shared_state.h"
@@ -56,6 +57,8 @@ void GameManager::Awake() {
   const std::time_t now = std::chrono::system_clock::to_time_t(Shared<Clock>().WallTime());
   Util::Log(fmt::format("[GameManager] Created at {:%H:%M:%S}", fmt::localtime(now)));
   Owner()->MakePersistent();
+  // Every sound asks one of the two switches first, so with both off nothing is heard until one is switched on.
+  Shared<Mixer>().keepsDevice = [] { return Settings::IsSoundFxOn() || Settings::IsMusicOn(); };
   StartPushService();
   if (startAnalytics) startAnalytics();
 }
