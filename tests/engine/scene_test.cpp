@@ -204,5 +204,18 @@ TEST_F(SceneTest, GameTimeStandsStillInTheBackground) {
   EXPECT_THAT(log, ElementsAre("timer", "a tick"));
 }
 
+TEST_F(SceneTest, AReturnFromALongBackgroundAddsNoGameTime) {
+  const Ref<Probe> probe = Started("a");
+  probe->StartRoutine(probe->Tick(1, [] {}));
+  engine.SetForeground(false);
+  RunFrames(1);
+  // As in the window's loop: the return is told before the step that spans the minute slept in the background.
+  engine.SetForeground(true);
+  engine.Step(60, 60);
+  EXPECT_THAT(log, IsEmpty());
+  RunSeconds(1);
+  EXPECT_THAT(log, ElementsAre("a tick"));
+}
+
 }  // namespace
 }  // namespace skarnel::test

@@ -170,6 +170,10 @@ TEST_F(AudioTest, ASoundHeldInTheBackgroundIsHeardToItsEndOnReturn) {
 }
 
 TEST_F(AudioTest, ASoundStartedInTheBackgroundWaitsForTheReturn) {
+  // A channel is marked paused with the milliseconds since SDL started, so a pause in the very first one would not
+  // hold; the game is always older than that.
+  SDL_InitSubSystem(SDL_INIT_TIMER);
+  SDL_Delay(2);
   engine.SetForeground(false);
   RunFrames(1);
   source->Play();
@@ -178,6 +182,7 @@ TEST_F(AudioTest, ASoundStartedInTheBackgroundWaitsForTheReturn) {
   RunFrames(1);
   EXPECT_EQ(Mix_Paused(-1), 0);
   EXPECT_EQ(Mix_Playing(-1), 1);
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
 TEST_F(AudioTest, ADeviceThatNeedNotStayIsClosedAfterARestAndOpenedByTheNextSound) {

@@ -1,6 +1,7 @@
 #include "engine/scene/clock.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/faults.h"
@@ -33,7 +34,10 @@ std::optional<double> Clock::SecondsToNextTimer() const {
 
 void Clock::Advance(double seconds, double rested) {
   rested = std::clamp(rested, 0.0, seconds);
-  const double gameStep = m_paused ? 0 : rested + std::min(seconds - rested, kLongestGameStep);
+  // A step spans the time since the last one. A change of focus is told with the input that ended that wait, so the
+  // wait passed as things stood before it: a return from the background adds no game time for the time away.
+  const bool wasPaused = std::exchange(m_wasPaused, m_paused);
+  const double gameStep = wasPaused ? 0 : rested + std::min(seconds - rested, kLongestGameStep);
   ++m_frame;
   m_realTime += seconds;
   m_gameTime += gameStep;

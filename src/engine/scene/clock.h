@@ -53,6 +53,7 @@ class Clock {
   float m_realDelta = 0;
   std::uint64_t m_frame = 0;
   bool m_paused = false;
+  bool m_wasPaused = false;
   std::optional<WallTimePoint> m_virtualEpoch;
   std::multimap<double, std::function<void()>> m_timers;
 };
