@@ -65,10 +65,12 @@ TEST_F(SignInTest, AFailedConnectionOffersTheButtonOnlyWhenTheInternetIsMissing)
   device.isOnline = false;
   player.Tap("AlertPopup/Reconnect");
   player.WaitFor("You are not connected to the internet!", 1);
+  EXPECT_FALSE(player.Sees("ConnectingAnimation/Filler_1")) << "nothing is being connected";
   player.Shot("offline");
   device.isOnline = server.acceptsConnections = true;
   player.Tap("ReConnectButton");
   player.WaitFor("Signing in to account", 1);
+  EXPECT_TRUE(player.Sees("ConnectingAnimation/Filler_1"));
   EXPECT_FALSE(player.Sees("ReConnectButton"));
   EXPECT_THAT(topics.Take(),
               ElementsAre("//ReconnectPopup", R"(//Reconnect_Popup_01_Shown {"Reason":"no internet Connection"})",

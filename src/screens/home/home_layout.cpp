@@ -102,7 +102,7 @@ void MakeBars(Ref<Object> root, Ref<MainMenuScript> home) {
 void MakeConnectingScreen(Ref<Object> root, Ref<MainMenuScript> home) {
   const Ref<Object> screen = home->m_ConnectingScreen = MakeFullScreen(root, "ConnectingScreen", theme::kPopupOrder);
   MakeTitleCard(screen);
-  MakeConnectingAnimation(screen, {0, -240});
+  home->m_ConnectingAnimation = MakeConnectingAnimation(screen, {0, -240});
   home->lbl_ConnectingInfo =
       MakeLabel(screen, "lbl_ConnectingInfo", "Connecting", theme::Body(32), {0, -330}, {640, 50});
   home->m_ReConnectButton = MakeButton(screen, "ReConnectButton", "Reconnect", ButtonLook::kGold, {0, -440}, {360, 96});

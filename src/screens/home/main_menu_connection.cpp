@@ -81,6 +81,7 @@ void MainMenuScript::AnnounceSignIn() {
 }
 
 void MainMenuScript::onConnectionFailed(const ClientEvent& /*evt*/) {
+  ShowAttemptOver();
   if (Shared<platform::Device>().IsNetworkReachable()) {
     lbl_ConnectingInfo->SetText("Connection failed!");
     return;
@@ -94,14 +95,19 @@ void MainMenuScript::onConnectionLost(const ClientEvent& evt) { onConnectionFail
 // The server's reason takes the place of "Logging In", which would be untrue from now on.
 void MainMenuScript::onLoginFailed(const ClientEvent& evt) {
   lbl_ConnectingInfo->SetText(evt.errorMessage.empty() ? "Login failed!" : evt.errorMessage);
+  ShowAttemptOver();
   Connector::Instance()->disconnect();
   OfferReconnect("login failed");
 }
 
 void MainMenuScript::onLogout(const ClientEvent& /*evt*/) {
+  ShowAttemptOver();
   Connector::Instance()->disconnect();
   OfferReconnect("logout");
 }
+
+// Nothing is being connected any more, and a spinner that went on turning would keep the screen drawing.
+void MainMenuScript::ShowAttemptOver() { m_ConnectingAnimation->SetActive(false); }
 
 void MainMenuScript::OfferReconnect(const std::string& reason) {
   MessageBroker::Publish(Messages::ReconnectPopup);
@@ -113,6 +119,7 @@ void MainMenuScript::ReConnectButtonOnTap() {
   MessageBroker::Publish(Messages::Reconnect_Popup_01_Tap);
   Connector::Instance()->connect();
   m_ReConnectButton->SetActive(false);
+  m_ConnectingAnimation->SetActive(true);
 }
 
 // Its alert is the way back from a failed connection that left no Reconnect button, so an answered question must not

@@ -8,6 +8,7 @@
 #include "foundation/connection/listener_registry.h"
 #include "foundation/records/json.h"
 #include "protocol/home_commands.h"
+#include "screens/helpers/connecting_animation.h"
 #include "screens/home/welcome_tutorial_script.h"
 #include "screens/profile/avatar_nick_name_script.h"
 #include "screens/profile/player_profile_script.h"
@@ -38,6 +39,7 @@ class MainMenuScript final : public Component {
   Ref<Label> PlayerName;
 
   Ref<Object> m_ConnectingScreen;
+  Ref<ConnectingAnimation> m_ConnectingAnimation;
   Ref<Label> lbl_ConnectingInfo;
   Ref<Object> m_ReConnectButton;
 
@@ -91,6 +93,7 @@ class MainMenuScript final : public Component {
 
   void ListenToConnector();
   void OfferReconnect(const std::string& reason);
+  void ShowAttemptOver();
   void ShowSignedIn();
   void AnnounceSignIn();
 };
