@@ -3,12 +3,16 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "measure.h"
 #include "player/player.h"
 #include "support/child_process.h"
 #include "support/server_process.h"
+#include "widgets/connection_watchdog.h"
+#include "widgets/scene_names.h"
 
 namespace skarnel {
 namespace {
@@ -20,6 +24,8 @@ constexpr int kLaunches = 15;
 constexpr int kStillLaunches = 3;
 constexpr auto kStillTime = 20s;
 constexpr int kHomeLaunches = 5;
+constexpr PixelSize kWindowSize{540, 960};
+const std::string kSizeOption = fmt::format("{}x{}", kWindowSize.width, kWindowSize.height);
 
 // The medians of many launches.
 class Launches {
@@ -60,9 +66,15 @@ struct Stillness {
   double m_cpuSeconds;
 };
 
-// Each launch of the game at home beside a bare window with a texture, both still for the same stretch of time.
-void MeasureStillHome(const test::VirtualDisplay& display, const std::vector<std::string>& command,
-                      const std::string& where) {
+// How a still screen is reached: a command for each launch, and what to wait for in the launched game.
+struct StillScreen {
+  std::string what;
+  std::function<std::vector<std::string>()> command;
+  std::function<void(ChildProcess&)> reach;
+};
+
+// Each launch of the game on that screen beside a bare window with a texture, both still for the same stretch of time.
+void MeasureStill(const test::VirtualDisplay& display, const StillScreen& screen) {
   std::vector<double> wakeUps;
   std::vector<double> percents;
   std::vector<double> bareWakeUps;
@@ -70,23 +82,78 @@ void MeasureStillHome(const test::VirtualDisplay& display, const std::vector<std
   for (int i = 0; i < kStillLaunches; ++i) {
     ChildProcess bare({test::BuiltProgram("bare_window"), "textured"}, display.Use());
     bare.ReadUntil("first frame");
-    ChildProcess home(command, display.Use());
-    home.ReadUntil("scene MainScene");
+    ChildProcess game(screen.command(), display.Use());
+    screen.reach(game);
     std::this_thread::sleep_for(3s);
-    const Stillness game(home.Pid());
+    const Stillness still(game.Pid());
     const Stillness window(bare.Pid());
     std::this_thread::sleep_for(kStillTime);
-    wakeUps.push_back(game.WakeUps());
-    percents.push_back(game.Percent());
+    wakeUps.push_back(still.WakeUps());
+    percents.push_back(still.Percent());
     bareWakeUps.push_back(window.WakeUps());
     barePercents.push_back(window.Percent());
   }
-  fmt::print(
-      "the still home screen {} over {} s, median of {}: {:.1f} wake-ups a second (goal: 5), {:.2f}% of a core "
-      "(goal: 0.1)\n",
-      where, kStillTime.count(), kStillLaunches, Median(wakeUps), Median(percents));
+  fmt::print("{} over {} s, median of {}: {:.1f} wake-ups a second (goal: 5), {:.2f}% of a core (goal: 0.1)\n",
+             screen.what, kStillTime.count(), kStillLaunches, Median(wakeUps), Median(percents));
   fmt::print("  the bare window beside it: {:.1f} wake-ups a second, {:.2f}% of a core\n", Median(bareWakeUps),
              Median(barePercents));
+}
+
+StillScreen Home(const std::vector<std::string>& command, const std::string& where) {
+  return {"the still home screen " + where, [command] { return command; },
+          [](ChildProcess& game) { game.ReadUntil("scene MainScene"); }};
+}
+
+// Nothing listens there, so the first connection check finds none and shows the alert.
+StillScreen LostConnection(std::vector<std::string> command) {
+  command.insert(command.end(), {"--server", "127.0.0.1:1"});
+  return {"the still lost-connection screen", [command] { return command; },
+          [](ChildProcess& game) {
+            game.ReadUntil("Cannot connect");
+            std::this_thread::sleep_for(std::chrono::duration<float>(kWatchdogSeconds));
+          }};
+}
+
+// A click where the window shows that many pixels from its top left.
+void Click(const test::VirtualDisplay& display, Vec2 at) {
+  ChildProcess click({"xdotool", "search", "--onlyvisible", "--name", "^Skarnel$", "mousemove", "--window", "%1",
+                      fmt::format("{:.0f}", at.x), fmt::format("{:.0f}", at.y), "click", "1"},
+                     display.Use());
+  if (click.Wait() != 0) throw std::runtime_error("xdotool cannot click in the window");
+}
+
+// A new player names themselves, takes the tutorial and waits at its first step, which only "Next" ends. Where to tap
+// and how long the step takes to come are rehearsed first without a display.
+StillScreen TutorialStep(const test::VirtualDisplay& display, const test::TempDir& folders) {
+  const test::TempDir rehearsed;
+  test::Player rehearsal({.dataDir = rehearsed.Path(), .size = kWindowSize});
+  rehearsal.WaitFor("Let's play");
+  const Vec2 letsPlay = rehearsal.Find("Let's play").value().tap.value();
+  rehearsal.Tap("Let's play");
+  rehearsal.WaitFor("WelcomePopup/YesButton");
+  const Vec2 yes = rehearsal.Find("WelcomePopup/YesButton").value().tap.value();
+  rehearsal.Tap("WelcomePopup/YesButton");
+  rehearsal.WaitForScene(scenes::kSkarnelGame);
+  double untilNext = 0;
+  for (; !rehearsal.Sees("Dealer Selection") || !rehearsal.CanTap("NextButton"); untilNext += 0.1) {
+    rehearsal.Wait(0.1);
+  }
+  auto launches = std::make_shared<int>(0);
+  const std::string game = test::BuiltProgram("skarnel");
+  return {"a tutorial step that waits for Next",
+          [=, root = folders.Path()] {
+            const std::filesystem::path fresh = root / fmt::format("tutorial-{}", ++*launches);
+            return std::vector<std::string>{game, "--data-dir", fresh, "--size", kSizeOption};
+          },
+          [=, &display](ChildProcess& launched) {
+            launched.ReadUntil("Received extension");
+            std::this_thread::sleep_for(2s);
+            Click(display, letsPlay);
+            std::this_thread::sleep_for(2s);
+            Click(display, yes);
+            launched.ReadUntil(fmt::format("scene {}", scenes::kSkarnelGame));
+            std::this_thread::sleep_for(std::chrono::duration<double>(untilNext + 1));
+          }};
 }
 
 void Measure() {
@@ -94,7 +161,7 @@ void Measure() {
   test::Player({.dataDir = folder.Path()}).ReachHome();
   const test::VirtualDisplay display;
   const std::vector<std::string> command = {test::BuiltProgram("skarnel"), "--data-dir", folder.Path(), "--size",
-                                            "540x960"};
+                                            kSizeOption};
 
   Launches empty({test::BuiltProgram("bare_window")}, "first frame");
   Launches textured({test::BuiltProgram("bare_window"), "textured"}, "first frame");
@@ -115,7 +182,10 @@ void Measure() {
     fmt::print("  {:.1f} MiB more at the splash, {:.1f} MiB more at home (goal: 25 beside the textured one)\n",
                splash.Mebibytes() - bare.Mebibytes(), homeMebibytes - bare.Mebibytes());
   }
-  MeasureStillHome(display, command, "on the built-in server");
+  MeasureStill(display, Home(command, "on the built-in server"));
+  MeasureStill(display, LostConnection(command));
+  const test::TempDir tutorials;
+  MeasureStill(display, TutorialStep(display, tutorials));
 
   const test::TempDir remote;
   const test::ServerProcess server(remote.Path());
@@ -124,7 +194,7 @@ void Measure() {
   std::filesystem::create_directory(connected[2]);
   connected.insert(connected.end(), {"--server", fmt::format("127.0.0.1:{}", server.Port()), "--server-cert",
                                      server.Certificate().string()});
-  MeasureStillHome(display, connected, "on skarnel-server over TLS");
+  MeasureStill(display, Home(connected, "on skarnel-server over TLS"));
 }
 
 }  // namespace
