@@ -4,6 +4,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/faults.h"
+#include "engine/scene/clock.h"
 #include "engine/shared_state.h"
 
 namespace skarnel {
@@ -16,7 +17,7 @@ void AudioSource::Play() {
     ReportFault("unknown sound", m_clip);
     return;
   }
-  m_endTime = m_isLooping ? std::numeric_limits<double>::infinity() : mixer.PlayTime() + *duration;
+  m_endTime = m_isLooping ? std::numeric_limits<double>::infinity() : Shared<Clock>().ForegroundTime() + *duration;
   m_channel = mixer.Play(m_clip, m_isLooping, m_volume);
 }
 
@@ -26,6 +27,6 @@ void AudioSource::Stop() {
   m_endTime = 0;
 }
 
-bool AudioSource::IsPlaying() const { return Shared<Mixer>().PlayTime() < m_endTime; }
+bool AudioSource::IsPlaying() const { return Shared<Clock>().ForegroundTime() < m_endTime; }
 
 }  // namespace skarnel

@@ -6,7 +6,8 @@
 
 namespace skarnel {
 
-// Plays one clip at a time. Whether it is playing is told by the mixer's play time, the same with and without a device.
+// Plays one clip at a time. Whether it is playing is told by the clock's foreground time, the same with and without a
+// device.
 class AudioSource final : public Component {
  public:
   const std::string& Clip() const { return m_clip; }

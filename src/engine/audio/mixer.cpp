@@ -86,7 +86,7 @@ int Mixer::Play(const std::string& clip, bool loop, float volume) {
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
     if (std::exchange(m_restingSince, std::nullopt) && m_deviceId != 0) SDL_PauseAudioDevice(m_deviceId, 0);
     const double seconds = loop ? std::numeric_limits<double>::infinity() : Duration(clip).value_or(0);
-    m_channelEnds.at(channel) = PlayTime() + seconds;
+    m_channelEnds.at(channel) = Shared<Clock>().ForegroundTime() + seconds;
     // Held under the device's lock, so that not a buffer of it is heard.
     if (m_isHeld && m_deviceId != 0) SDL_LockAudioDevice(m_deviceId);
     const int played = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
@@ -104,8 +104,7 @@ void Mixer::Stop(int channel) {
 }
 
 void Mixer::PauseWhenSilent() {
-  CountHeldTime();
-  if (m_device != Device::kOpen || std::ranges::max(m_channelEnds) > PlayTime()) return;
+  if (m_device != Device::kOpen || std::ranges::max(m_channelEnds) > Shared<Clock>().ForegroundTime()) return;
   const double now = Shared<Clock>().RealTime();
   if (!m_restingSince) {
     m_restingSince = now;
@@ -122,8 +121,8 @@ std::optional<double> Mixer::SecondsToSilence() const {
     return std::max(*m_restingSince + kRestBeforeClosing - Shared<Clock>().RealTime(), 0.0);
   }
   // Nothing ends while it is held.
-  if (m_heldSince) return std::nullopt;
-  const double left = std::ranges::max(m_channelEnds) - PlayTime();
+  if (m_isHeld) return std::nullopt;
+  const double left = std::ranges::max(m_channelEnds) - Shared<Clock>().ForegroundTime();
   // A loop ends only when it is stopped, which happens in a frame anyway.
   if (std::isinf(left)) return std::nullopt;
   return std::max(left, 0.0);
@@ -132,16 +131,6 @@ std::optional<double> Mixer::SecondsToSilence() const {
 void Mixer::SetPaused(bool paused) {
   m_isHeld = paused;
   if (m_device == Device::kOpen) (paused ? Mix_Pause : Mix_Resume)(-1);
-}
-
-double Mixer::PlayTime() const { return m_heldSince.value_or(Shared<Clock>().RealTime()) - m_heldFor; }
-
-// The window's loop tells of a change of focus before the step that spans the wait in which it came, so the change
-// counts from the end of that step.
-void Mixer::CountHeldTime() {
-  const double now = Shared<Clock>().RealTime();
-  if (m_isHeld && !m_heldSince) m_heldSince = now;
-  if (!m_isHeld && m_heldSince) m_heldFor += now - *std::exchange(m_heldSince, std::nullopt);
 }
 
 }  // namespace skarnel

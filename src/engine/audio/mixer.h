@@ -29,8 +29,6 @@ class Mixer {
   void Stop(int channel);
   // Holds every sound in the background, one that starts there too.
   void SetPaused(bool paused);
-  // Real seconds less those in which sounds were held: the time by which they end.
-  double PlayTime() const;
 
   // The device rests while nothing plays, and closes if it need not stay; called after every frame.
   void PauseWhenSilent();
@@ -52,17 +50,13 @@ class Mixer {
   void OpenDevice();
   void CloseDevice();
   bool IsKept() const;
-  void CountHeldTime();
 
   Device m_device = Device::kNone;
   std::uint32_t m_deviceId = 0;
   // The real time from which the device has rested.
   std::optional<double> m_restingSince;
   bool m_isHeld = false;
-  // The real time from which sounds have been held, and for how long they were held before.
-  std::optional<double> m_heldSince;
-  double m_heldFor = 0;
-  // When each channel falls silent, in play time.
+  // When each channel falls silent, in the clock's foreground time.
   std::array<double, kChannels> m_channelEnds{};
   int m_nextChannel = 0;
   std::map<std::string, double> m_durations;

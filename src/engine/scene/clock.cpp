@@ -35,11 +35,13 @@ std::optional<double> Clock::SecondsToNextTimer() const {
 void Clock::Advance(double seconds, double rested) {
   rested = std::clamp(rested, 0.0, seconds);
   // A step spans the time since the last one. A change of focus is told with the input that ended that wait, so the
-  // wait passed as things stood before it: a return from the background adds no game time for the time away.
+  // wait passed as things stood before it: a return from the background adds no game time, nor foreground time, for the
+  // time away.
   const bool wasPaused = std::exchange(m_wasPaused, m_paused);
   const double gameStep = wasPaused ? 0 : rested + std::min(seconds - rested, kLongestGameStep);
   ++m_frame;
   m_realTime += seconds;
+  if (wasPaused) m_backgroundTime += seconds;
   m_gameTime += gameStep;
   m_realDelta = static_cast<float>(seconds);
   m_delta = static_cast<float>(gameStep);

@@ -26,6 +26,8 @@ class Clock {
   // Seconds. Game time stands still in the background and skips hitches; real time does neither.
   double GameTime() const { return m_gameTime; }
   double RealTime() const { return m_realTime; }
+  // Real time less the time spent in the background: what a sound, held there, takes to end.
+  double ForegroundTime() const { return m_realTime - m_backgroundTime; }
   float Delta() const { return m_delta; }
   float RealDelta() const { return m_realDelta; }
   std::uint64_t Frame() const { return m_frame; }
@@ -49,6 +51,7 @@ class Clock {
  private:
   double m_gameTime = 0;
   double m_realTime = 0;
+  double m_backgroundTime = 0;
   float m_delta = 0;
   float m_realDelta = 0;
   std::uint64_t m_frame = 0;
