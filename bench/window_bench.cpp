@@ -116,9 +116,9 @@ StillScreen LostConnection(std::vector<std::string> command) {
 
 // A click where the window shows that many pixels from its top left.
 void Click(const test::VirtualDisplay& display, Vec2 at) {
-  ChildProcess click({"xdotool", "search", "--onlyvisible", "--name", "^Skarnel$", "mousemove", "--window", "%1",
-                      fmt::format("{:.0f}", at.x), fmt::format("{:.0f}", at.y), "click", "1"},
-                     display.Use());
+  std::vector<std::string> command = test::PointerOverGame(at.x, at.y);
+  command.insert(command.end(), {"click", "1"});
+  ChildProcess click(command, display.Use());
   if (click.Wait() != 0) throw std::runtime_error("xdotool cannot click in the window");
 }
 

@@ -63,9 +63,7 @@ TEST(Programs, ARealWindowTakesARealEscapeAndARealClick) {
   ChildProcess game({BuiltProgram("skarnel"), "--data-dir", folder.Path(), "--size", "360x640"}, display.Use());
   game.ReadUntil("scene MainScene");
   std::this_thread::sleep_for(2s);
-  ChildProcess hand({"xdotool", "search", "--onlyvisible", "--name", "^Skarnel$", "mousemove", "--window", "%1",
-                     fmt::format("{:.0f}", yes.x), fmt::format("{:.0f}", yes.y)},
-                    display.Use());
+  ChildProcess hand(PointerOverGame(yes.x, yes.y), display.Use());
   ASSERT_EQ(hand.Wait(), 0);
   ASSERT_EQ(ChildProcess({"xdotool", "key", "Escape", "sleep", "1", "click", "1"}, display.Use()).Wait(), 0);
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -148,5 +149,20 @@ class VirtualDisplay {
   ChildProcess m_server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1080x24"}, {.log = "/dev/null"}};
   std::string m_name;
 };
+
+// The command that puts the pointer over the game's window, that many pixels from its top left; more xdotool words,
+// such as a click, may follow.
+inline std::vector<std::string> PointerOverGame(double x, double y) {
+  return {"xdotool",
+          "search",
+          "--onlyvisible",
+          "--name",
+          "^Skarnel$",
+          "mousemove",
+          "--window",
+          "%1",
+          std::to_string(std::lround(x)),
+          std::to_string(std::lround(y))};
+}
 
 }  // namespace skarnel::test
